@@ -1,0 +1,304 @@
+// Keeps the settings in one SQLite table: every key and value bound as a parameter, a WAL journal
+// so that two copies of the game can share the file, and recovery from a file that cannot serve.
+#include "platform/sqlite_settings_backend.h"
+
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "platform/log.h"
+
+namespace vx {
+
+namespace {
+
+using Value = SettingsBackend::Value;
+using Values = std::map<std::string, Value, std::less<>>;
+
+// Codes of the `type` column: the index of the value's alternative.
+constexpr int kIntType = 0;
+constexpr int kFloatType = 1;
+constexpr int kStringType = 2;
+static_assert(std::is_same_v<std::variant_alternative_t<kIntType, Value>, std::int32_t>);
+static_assert(std::is_same_v<std::variant_alternative_t<kFloatType, Value>, float>);
+static_assert(std::is_same_v<std::variant_alternative_t<kStringType, Value>, std::string>);
+
+// Long enough to wait out another copy's flush, short enough not to freeze the game behind a
+// copy that holds the file for good.
+constexpr int kBusyTimeoutMs = 2000;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+    "value)";
+constexpr const char* kSelectAll = "SELECT key, type, value FROM settings";
+constexpr const char* kUpsert =
+    "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
+
+struct ConnectionCloser {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
+
+struct StatementFinalizer {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// Null when SQLite refused the text; sqlite3_errcode then says why.
+Statement prepare(sqlite3* db, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+  return Statement(statement);
+}
+
+int exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// A null pointer is SQLITE_STATIC: the text outlives the statement's step. std::string::data() is
+// never null, so an empty string is stored as empty text rather than as NULL.
+int bindText(sqlite3_stmt* statement, int index, const std::string& text) {
+  return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), nullptr);
+}
+
+int bindValue(sqlite3_stmt* statement, int index, const Value& value) {
+  if (const auto* number = std::get_if<std::int32_t>(&value)) {
+    return sqlite3_bind_int(statement, index, *number);
+  }
+  if (const auto* real = std::get_if<float>(&value)) {
+    return sqlite3_bind_double(statement, index, static_cast<double>(*real));
+  }
+  return bindText(statement, index, std::get<std::string>(value));
+}
+
+std::string columnText(sqlite3_stmt* statement, int column) {
+  const unsigned char* text = sqlite3_column_text(statement, column);
+  const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
+  return std::string(reinterpret_cast<const char*>(text), size);
+}
+
+// A row written by something other than this code (or by a damaged disk) may hold a value that no
+// read could return; such a row is left alone and skipped.
+std::optional<Value> readValue(sqlite3_stmt* statement) {
+  if (sqlite3_column_type(statement, 1) != SQLITE_INTEGER) return std::nullopt;
+  const int storage = sqlite3_column_type(statement, 2);
+  switch (sqlite3_column_int(statement, 1)) {
+    case kIntType: {
+      if (storage != SQLITE_INTEGER) return std::nullopt;
+      const sqlite3_int64 number = sqlite3_column_int64(statement, 2);
+      if (number < INT32_MIN || number > INT32_MAX) return std::nullopt;
+      return Value(static_cast<std::int32_t>(number));
+    }
+    case kFloatType: {
+      if (storage != SQLITE_FLOAT) return std::nullopt;
+      const double real = sqlite3_column_double(statement, 2);
+      if (std::isfinite(real) && std::fabs(real) > static_cast<double>(FLT_MAX))
+        return std::nullopt;
+      return Value(static_cast<float>(real));
+    }
+    case kStringType:
+      if (storage != SQLITE_TEXT) return std::nullopt;
+      return Value(columnText(statement, 2));
+    default:
+      return std::nullopt;
+  }
+}
+
+int readAll(sqlite3* db, Values& values, std::size_t& skipped) {
+  Statement statement = prepare(db, kSelectAll);
+  if (!statement) return sqlite3_errcode(db);
+  int rc = SQLITE_OK;
+  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    std::optional<Value> value = readValue(statement.get());
+    if (!value || sqlite3_column_type(statement.get(), 0) != SQLITE_TEXT) {
+      ++skipped;
+      continue;
+    }
+    values.insert_or_assign(columnText(statement.get(), 0), std::move(*value));
+  }
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Opens `file` and proves it usable: table present, every row read, the writes of a flush accepted
+// (a table without the key constraint would refuse every upsert), journal set up.
+// Returns SQLITE_OK, or the failing call's primary result code with SQLite's message in `reason`.
+int openStore(const std::filesystem::path& file, Connection& db, Values& values,
+              std::size_t& skipped, std::string& reason) {
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                           nullptr);
+  db.reset(raw);
+  if (rc == SQLITE_OK) {
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    rc = exec(raw, kCreateTable);
+  }
+  if (rc == SQLITE_OK) rc = readAll(raw, values, skipped);
+  if (rc == SQLITE_OK && (!prepare(raw, kUpsert) || !prepare(raw, kDelete))) {
+    rc = sqlite3_errcode(raw);
+  }
+  // Only a file already proved to be ours is switched to WAL, so a rejected one is moved aside
+  // exactly as it was found.
+  if (rc == SQLITE_OK) rc = exec(raw, "PRAGMA journal_mode=WAL");
+  if (rc == SQLITE_OK) rc = exec(raw, "PRAGMA synchronous=NORMAL");
+  if (rc == SQLITE_OK) return rc;
+  reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+  db.reset();
+  values.clear();
+  skipped = 0;
+  return rc & 0xff;
+}
+
+// Failures that say the file itself will never serve. A busy lock, a full disk or an I/O error say
+// nothing about the file's contents, so such a file is kept for the next start.
+bool fileIsUnusable(int code) {
+  return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR ||
+         code == SQLITE_FORMAT || code == SQLITE_CANTOPEN || code == SQLITE_PERM;
+}
+
+std::filesystem::path withSuffix(std::filesystem::path path, const std::string& suffix) {
+  path += suffix;
+  return path;
+}
+
+bool pathExists(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+}
+
+// The first `<file>.corrupt-<N>` not yet taken, so that an earlier damaged file is never lost.
+std::filesystem::path freeAsideName(const std::filesystem::path& file) {
+  for (int n = 1;; ++n) {
+    std::filesystem::path candidate = withSuffix(file, ".corrupt-" + std::to_string(n));
+    if (!pathExists(candidate)) return candidate;
+  }
+}
+
+// Moves the file and its journal files. A journal left behind would be replayed into the fresh
+// store, so one that cannot be moved must at least be removed.
+bool moveAside(const std::filesystem::path& file, const std::filesystem::path& aside,
+               std::string& error) {
+  std::error_code ec;
+  std::filesystem::rename(file, aside, ec);
+  if (ec) {
+    error = ec.message();
+    return false;
+  }
+  for (const char* journal : {"-wal", "-shm"}) {
+    const std::filesystem::path from = withSuffix(file, journal);
+    if (!pathExists(from)) continue;
+    std::filesystem::rename(from, withSuffix(aside, journal), ec);
+    if (ec) std::filesystem::remove(from, ec);
+    if (ec) {
+      error = from.string() + ": " + ec.message();
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string plural(std::size_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteSettingsBackend> SqliteSettingsBackend::open(
+    const std::filesystem::path& file, Log& log) {
+  Connection db;
+  Values values;
+  std::size_t skipped = 0;
+  std::string reason;
+  const int rc = openStore(file, db, values, skipped, reason);
+  if (rc != SQLITE_OK) {
+    if (!fileIsUnusable(rc) || !pathExists(file)) {
+      log.error("settings: cannot open " + file.string() + " (" + reason +
+                "); progress is kept in memory only");
+      return nullptr;
+    }
+    const std::filesystem::path aside = freeAsideName(file);
+    std::string moveError;
+    if (!moveAside(file, aside, moveError)) {
+      log.error("settings: " + file.string() + " is unreadable (" + reason +
+                ") and could not be moved to " + aside.string() + " (" + moveError +
+                "); progress is kept in memory only");
+      return nullptr;
+    }
+    log.warning("settings: " + file.string() + " was unreadable (" + reason + "); moved it to " +
+                aside.string() + " and started from defaults");
+    if (openStore(file, db, values, skipped, reason) != SQLITE_OK) {
+      log.error("settings: cannot create " + file.string() + " (" + reason +
+                "); progress is kept in memory only");
+      return nullptr;
+    }
+  }
+  if (skipped > 0) {
+    log.warning("settings: ignored " + plural(skipped, "unreadable entry", "unreadable entries") +
+                " in " + file.string());
+  }
+  return std::unique_ptr<SqliteSettingsBackend>(
+      new SqliteSettingsBackend(db.release(), file, log, std::move(values)));
+}
+
+SqliteSettingsBackend::SqliteSettingsBackend(sqlite3* db, std::filesystem::path file, Log& log,
+                                             Values firstRead)
+    : db_(db), file_(std::move(file)), log_(log), firstRead_(std::move(firstRead)) {}
+
+SqliteSettingsBackend::~SqliteSettingsBackend() { sqlite3_close_v2(db_); }
+
+std::map<std::string, Value, std::less<>> SqliteSettingsBackend::loadAll() {
+  if (!firstReadTaken_) {
+    firstReadTaken_ = true;
+    return std::exchange(firstRead_, {});
+  }
+  Values values;
+  std::size_t skipped = 0;
+  if (readAll(db_, values, skipped) != SQLITE_OK) {
+    log_.error("settings: cannot read " + file_.string() + " (" + sqlite3_errmsg(db_) + ")");
+  }
+  return values;
+}
+
+bool SqliteSettingsBackend::commit(const std::map<std::string, Value, std::less<>>& changed,
+                                   const std::map<std::string, bool, std::less<>>& deleted,
+                                   bool deleteAll) {
+  // IMMEDIATE takes the write lock up front, so a second copy waits at BEGIN (within the busy
+  // timeout) instead of failing halfway through.
+  const bool begun = exec(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
+  bool ok = begun && (!deleteAll || exec(db_, "DELETE FROM settings") == SQLITE_OK);
+  if (ok && !deleted.empty()) {
+    Statement remove = prepare(db_, kDelete);
+    ok = remove != nullptr;
+    for (auto it = deleted.begin(); ok && it != deleted.end(); ++it) {
+      sqlite3_reset(remove.get());
+      ok = bindText(remove.get(), 1, it->first) == SQLITE_OK &&
+           sqlite3_step(remove.get()) == SQLITE_DONE;
+    }
+  }
+  if (ok && !changed.empty()) {
+    Statement upsert = prepare(db_, kUpsert);
+    ok = upsert != nullptr;
+    for (auto it = changed.begin(); ok && it != changed.end(); ++it) {
+      sqlite3_reset(upsert.get());
+      ok = bindText(upsert.get(), 1, it->first) == SQLITE_OK &&
+           sqlite3_bind_int(upsert.get(), 2, static_cast<int>(it->second.index())) == SQLITE_OK &&
+           bindValue(upsert.get(), 3, it->second) == SQLITE_OK &&
+           sqlite3_step(upsert.get()) == SQLITE_DONE;
+    }
+  }
+  if (ok) ok = exec(db_, "COMMIT") == SQLITE_OK;
+  if (ok) return true;
+  const std::string reason = sqlite3_errmsg(db_);
+  if (begun) exec(db_, "ROLLBACK");
+  log_.error("settings: cannot save to " + file_.string() + " (" + reason + ")");
+  return false;
+}
+
+}  // namespace vx
