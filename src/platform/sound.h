@@ -1,0 +1,65 @@
+// Sound as a model: clips, sources that play them, the global listener switch and a record of
+// what played. The window's audio device turns the record into real output.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+
+namespace vx {
+
+// A clip is known by name; the audio device makes its samples.
+struct AudioClip {
+  std::string name;
+  bool valid() const { return !name.empty(); }
+  friend bool operator==(const AudioClip&, const AudioClip&) = default;
+};
+
+struct SoundEvent {
+  enum class Kind { OneShot, Play, Stop };
+  Kind kind = Kind::OneShot;
+  std::string clip;
+  float volume = 1;
+  std::string source;  // the name of the source's object
+  bool heard = true;   // false while the listener is switched off
+};
+
+class Sound {
+ public:
+  // The listener's switch: while off, nothing is heard (plays are still recorded, unheard).
+  bool listenerOn = true;
+  float masterVolume = 1;
+
+  void record(SoundEvent event);
+  const std::vector<SoundEvent>& history() const { return history_; }
+  // Events since the previous call (the console's `sounds` and the audio device).
+  std::vector<SoundEvent> takeNew(std::size_t& cursor) const;
+
+ private:
+  std::vector<SoundEvent> history_;
+};
+
+class AudioSource : public Behaviour<AudioSource> {
+ public:
+  AudioClip clip;
+  float volume = 1;
+  bool loop = false;
+  bool playOnAwake = false;
+
+  // Plays `one` once over whatever the source plays; a switched-off source stays silent.
+  void playOneShot(const AudioClip& one, float volumeScale = 1);
+  void play();
+  void stop();
+  bool isPlaying() const { return playing_ && isActiveAndEnabled(); }
+
+  void start() override;
+  void onDisable() override;
+  void onEnable() override;
+  static void describe(TypeBuilder<AudioSource>& t);
+
+ private:
+  bool playing_ = false;
+};
+
+}  // namespace vx

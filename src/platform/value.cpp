@@ -1,0 +1,141 @@
+#include "platform/value.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/object.h"
+
+namespace vx {
+
+ValueKind kindOf(const Value& value) { return static_cast<ValueKind>(value.index()); }
+
+std::string_view kindName(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::Void:
+      return "void";
+    case ValueKind::Bool:
+      return "bool";
+    case ValueKind::Int:
+      return "int";
+    case ValueKind::Float:
+      return "float";
+    case ValueKind::String:
+      return "string";
+    case ValueKind::Vector:
+      return "vector";
+    case ValueKind::Object:
+      return "object";
+  }
+  return "?";
+}
+
+std::string formatFloat(float value) {
+  char buffer[32];
+  for (int precision = 1; precision <= 9; ++precision) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(value));
+    if (std::strtof(buffer, nullptr) == value) break;
+  }
+  return buffer;
+}
+
+std::string formatValue(const Value& value) {
+  switch (kindOf(value)) {
+    case ValueKind::Void:
+      return "";
+    case ValueKind::Bool:
+      return std::get<bool>(value) ? "true" : "false";
+    case ValueKind::Int:
+      return std::to_string(std::get<std::int32_t>(value));
+    case ValueKind::Float:
+      return formatFloat(std::get<float>(value));
+    case ValueKind::String:
+      return std::get<std::string>(value);
+    case ValueKind::Vector: {
+      const Vec3 v = std::get<Vec3>(value);
+      return "(" + formatFloat(v.x) + ", " + formatFloat(v.y) + ", " + formatFloat(v.z) + ")";
+    }
+    case ValueKind::Object: {
+      const Object* object = std::get<ObjectRef>(value).get();
+      return object ? object->name() : "null";
+    }
+  }
+  return "";
+}
+
+namespace {
+
+std::optional<float> parseFloat(std::string_view text) {
+  const std::string copy(text);
+  if (copy.empty()) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const float result = std::strtof(copy.c_str(), &end);
+  if (end != copy.c_str() + copy.size() || errno == ERANGE) return std::nullopt;
+  return result;
+}
+
+std::optional<std::int32_t> parseInt(std::string_view text) {
+  const std::string copy(text);
+  if (copy.empty()) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const long long result = std::strtoll(copy.c_str(), &end, 10);
+  if (end != copy.c_str() + copy.size() || errno == ERANGE || result < INT32_MIN ||
+      result > INT32_MAX) {
+    return std::nullopt;
+  }
+  return static_cast<std::int32_t>(result);
+}
+
+std::string_view trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+std::optional<Vec3> parseVector(std::string_view text) {
+  text = trim(text);
+  if (text.size() < 2 || text.front() != '(' || text.back() != ')') return std::nullopt;
+  text = text.substr(1, text.size() - 2);
+  Vec3 result{};
+  for (int i = 0; i < 3; ++i) {
+    const std::size_t comma = text.find(',');
+    if ((i < 2) != (comma != std::string_view::npos)) return std::nullopt;
+    const auto component = parseFloat(trim(text.substr(0, comma)));
+    if (!component) return std::nullopt;
+    result[i] = *component;
+    text = i < 2 ? text.substr(comma + 1) : std::string_view{};
+  }
+  return result;
+}
+
+}  // namespace
+
+std::optional<Value> parseValue(std::string_view text, ValueKind kind) {
+  switch (kind) {
+    case ValueKind::Void:
+      return std::nullopt;
+    case ValueKind::Bool:
+      if (text == "true") return Value{true};
+      if (text == "false") return Value{false};
+      return std::nullopt;
+    case ValueKind::Int:
+      if (auto v = parseInt(text)) return Value{*v};
+      return std::nullopt;
+    case ValueKind::Float:
+      if (auto v = parseFloat(text)) return Value{*v};
+      return std::nullopt;
+    case ValueKind::String:
+      return Value{std::string(text)};
+    case ValueKind::Vector:
+      if (auto v = parseVector(text)) return Value{*v};
+      return std::nullopt;
+    case ValueKind::Object:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace vx

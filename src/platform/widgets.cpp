@@ -1,0 +1,99 @@
+#include "platform/widgets.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/object.h"
+#include "platform/world.h"
+
+namespace vx {
+
+Rect UiRect::resolve(Rect parent, float scale) const {
+  if (stretch) return parent;
+  const Vec2 scaled = size * scale;
+  const Vec2 anchorPoint{parent.x + anchor.x * parent.width, parent.y + anchor.y * parent.height};
+  const Vec2 topLeft = anchorPoint + offset * scale - pivot * scaled;
+  return {topLeft.x, topLeft.y, scaled.x, scaled.y};
+}
+
+float uiScale(Vec2 screen) {
+  return std::min(screen.x / kReferenceScreen.x, screen.y / kReferenceScreen.y);
+}
+
+Rect screenRect(const Object& object, Vec2 screen) {
+  const Object* parent = object.parent();
+  const Rect outer = parent ? screenRect(*parent, screen) : Rect{0, 0, screen.x, screen.y};
+  const UiRect* rect = object.get<UiRect>();
+  return rect ? rect->resolve(outer, uiScale(screen)) : outer;
+}
+
+void UiRect::describe(TypeBuilder<UiRect>& t) {
+  t.name("UiRect").field("stretch", &UiRect::stretch);
+}
+
+void Text::describe(TypeBuilder<Text>& t) {
+  t.name("Text").field("text", &Text::text).field("fontSize", &Text::fontSize);
+}
+
+void Image::describe(TypeBuilder<Image>& t) {
+  t.name("Image").field("fillAmount", &Image::fillAmount).field("sprite", &Image::sprite);
+}
+
+void RawImage::describe(TypeBuilder<RawImage>& t) { t.name("RawImage"); }
+
+Button& Button::bind(Component& target, std::string operation, std::vector<Value> arguments) {
+  if (!target.typeInfo().operation(operation, arguments.size())) {
+    throw std::invalid_argument(target.typeInfo().name + " has no operation \"" + operation +
+                                "\" taking " + std::to_string(arguments.size()) + " arguments");
+  }
+  onClick.push_back({Ref<Component>(target), std::move(operation), std::move(arguments)});
+  return *this;
+}
+
+void Button::click() {
+  if (!interactable || !isActiveAndEnabled()) return;
+  // A binding may reload the scene or destroy this button: walk a copy.
+  const std::vector<Binding> bindings = onClick;
+  for (const Binding& binding : bindings) {
+    Component* target = binding.target.get();
+    if (!target) continue;
+    const OperationInfo* op =
+        target->typeInfo().operation(binding.operation, binding.arguments.size());
+    if (!op) continue;
+    Invocation result = op->call(*target, binding.arguments);
+    if (op->makesRoutine) target->startRoutine(std::move(result.routine), binding.operation);
+  }
+}
+
+void Button::describe(TypeBuilder<Button>& t) {
+  t.name("Button").field("interactable", &Button::interactable).op("click", &Button::click);
+}
+
+namespace {
+template <class Event>
+void tellEnabled(Object& widget, Event event) {
+  if (!widget.activeInHierarchy()) return;
+  const auto& components = widget.components();
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    if (components[i]->enabled()) event(*components[i]);
+  }
+}
+}  // namespace
+
+void pointerDown(Object& widget) {
+  tellEnabled(widget, [](Component& c) { c.onPointerDown(); });
+}
+
+void pointerUp(Object& widget) {
+  tellEnabled(widget, [](Component& c) { c.onPointerUp(); });
+}
+
+void clickWidget(Object& widget) {
+  Ref<Object> keep(widget);
+  pointerDown(widget);
+  if (keep) pointerUp(widget);
+  if (!keep) return;
+  if (Button* button = widget.get<Button>()) button->click();
+}
+
+}  // namespace vx
