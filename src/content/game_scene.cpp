@@ -1,0 +1,44 @@
+#include "content/game_scene.h"
+
+#include "content/ship.h"
+#include "interface/ui_manager.h"
+#include "platform/object.h"
+#include "platform/render_attributes.h"
+#include "platform/world.h"
+
+namespace game {
+
+namespace {
+void buildCamera(vx::World& world) {
+  vx::Object& camera = world.create("Main Camera");
+  camera.setTag("MainCamera");
+  // Behind and above the ship, looking down the track.
+  camera.transform().setPosition({0, -210, -150});
+  camera.transform().lookAt({0, -300, 260});
+
+  vx::Object& sun = world.create("Sun");
+  auto& light = sun.add<vx::Light>();
+  light.color = vx::Color::fromBytes(255, 244, 230);
+  light.intensity = 1.1f;
+  sun.transform().setEulerAngles({50, -30, 0});
+}
+
+void buildInterface(vx::World& world) {
+  vx::Object& manager = world.create("UIManager");
+  manager.setTag("ManagerUI");
+  manager.add<UIManager>();
+}
+}  // namespace
+
+void buildGameScene(vx::World& world) {
+  world.time().targetFrameRate = 60;
+  buildCamera(world);
+  buildInterface(world);
+  buildShip(world);
+}
+
+void registerScenes(vx::World& world) {
+  world.scenes().add(kGameSceneIndex, "Game", buildGameScene);
+}
+
+}  // namespace game
