@@ -101,7 +101,9 @@ float OnePole::process(float x) {
 std::vector<float> render(const Tone& tone, int rate) {
   std::vector<float> out(sampleCount(tone.held + tone.env.release, rate));
   const float endHz = tone.endHz > 0.0f ? tone.endHz : tone.hz;
-  OnePole filter(tone.cutoffHz, rate);
+  // Two poles, as for noise: a single one leaves saws and squares buzzy.
+  OnePole first(tone.cutoffHz, rate);
+  OnePole second(tone.cutoffHz, rate);
   double phase = 0.0;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const float t = secondsAt(i, rate);
@@ -112,7 +114,7 @@ std::vector<float> render(const Tone& tone, int rate) {
     }
     const double step = std::min(0.5, static_cast<double>(hz) / rate);
     float v = oscillator(tone.wave, phase, step);
-    if (tone.cutoffHz > 0.0f) v = filter.process(v);
+    if (tone.cutoffHz > 0.0f) v = second.process(first.process(v));
     out[i] = v * tone.env.at(t, tone.held) * tone.gain;
     phase += step;
     phase -= std::floor(phase);

@@ -33,6 +33,34 @@ float crossingRate(const PcmClip& c, float fromFraction = 0.0f, float toFraction
   return static_cast<float>(crossings) / static_cast<float>(to - from);
 }
 
+// The pitch around a moment of a clip, from the first strong peak of its autocorrelation (the
+// strongest alone may be a whole number of periods).
+float pitchHz(const PcmClip& c, float atSeconds) {
+  const std::size_t window = 2048;
+  const auto start = static_cast<std::size_t>(atSeconds * static_cast<float>(c.sampleRate));
+  const std::size_t minLag = static_cast<std::size_t>(c.sampleRate / 2500);
+  const std::size_t maxLag = static_cast<std::size_t>(c.sampleRate / 40);
+  if (start + window + maxLag > c.samples.size()) return 0.0f;
+  std::vector<double> r(maxLag + 1, 0.0);
+  double best = 0.0;
+  for (std::size_t lag = minLag; lag <= maxLag; ++lag) {
+    double cross = 0.0, a = 0.0, b = 0.0;
+    for (std::size_t i = start; i < start + window; ++i) {
+      cross += static_cast<double>(c.samples[i]) * c.samples[i + lag];
+      a += static_cast<double>(c.samples[i]) * c.samples[i];
+      b += static_cast<double>(c.samples[i + lag]) * c.samples[i + lag];
+    }
+    r[lag] = a > 0.0 && b > 0.0 ? cross / std::sqrt(a * b) : 0.0;
+    best = std::max(best, r[lag]);
+  }
+  for (std::size_t lag = minLag + 1; lag < maxLag; ++lag) {
+    if (r[lag] >= 0.9 * best && r[lag] >= r[lag - 1] && r[lag] >= r[lag + 1]) {
+      return static_cast<float>(c.sampleRate) / static_cast<float>(lag);
+    }
+  }
+  return 0.0f;
+}
+
 struct Expected {
   std::string_view name;
   float minSeconds;
@@ -131,21 +159,51 @@ TEST(ClipCatalogue, BrightClipsAreClearlyBrighterThanDarkOnes) {
   }
 }
 
-TEST(ClipCatalogue, SweepsAndRunsMoveTheWayTheirNamesSay) {
+TEST(ClipCatalogue, SweepsAndRunsMoveThePitchTheWayTheirNamesSay) {
+  enum class Moves { Up, Down, Not };
   struct Case {
     std::string_view name;
-    bool rises;
+    float early, late;  // seconds
+    Moves moves;
   };
-  const Case cases[] = {{"hyper", true},      {"power_up", true}, {"star", true},
-                        {"slow_down", false}, {"missile", false}, {"explosion", false},
-                        {"end_game", false}};
+  const Case cases[] = {{"hyper", 0.1f, 0.7f, Moves::Up},
+                        {"power_up", 0.02f, 0.35f, Moves::Up},
+                        {"slow_down", 0.1f, 0.5f, Moves::Down},
+                        {"end_game", 0.2f, 1.8f, Moves::Down},
+                        {"no_missile", 0.05f, 0.28f, Moves::Not}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name));
+    const float early = pitchHz(clip(c.name), c.early);
+    const float late = pitchHz(clip(c.name), c.late);
+    ASSERT_GT(early, 0.0f);
+    ASSERT_GT(late, 0.0f);
+    // Moving means by two semitones at least.
+    switch (c.moves) {
+      case Moves::Up:
+        EXPECT_GT(late, early * 1.12f);
+        break;
+      case Moves::Down:
+        EXPECT_LT(late, early / 1.12f);
+        break;
+      case Moves::Not:
+        EXPECT_NEAR(late / early, 1.0f, 0.03f);
+        break;
+    }
+  }
+}
+
+TEST(ClipCatalogue, BlastsDarkenAsTheyFadeAndTheStarBrightens) {
+  struct Case {
+    std::string_view name;
+    bool brightens;
+  };
+  for (const Case& c : {Case{"missile", false}, Case{"explosion", false}, Case{"star", true}}) {
     const float early = crossingRate(clip(c.name), 0.0f, 0.3f);
     const float late = crossingRate(clip(c.name), 0.6f, 0.9f);
-    if (c.rises) {
-      EXPECT_GT(late, early * 1.05f) << c.name;
+    if (c.brightens) {
+      EXPECT_GT(late, early * 1.2f) << c.name;
     } else {
-      EXPECT_LT(late, early / 1.05f) << c.name;
+      EXPECT_LT(late, early / 1.2f) << c.name;
     }
   }
 }
