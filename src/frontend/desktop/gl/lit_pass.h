@@ -1,0 +1,50 @@
+// Drawing meshes with the lit shader: the frame's camera, light and fog once, then one call per
+// object with its transform and material.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "frontend/desktop/gl/mesh.h"
+#include "frontend/desktop/gl/shader.h"
+#include "frontend/desktop/gl/texture.h"
+
+namespace vx::desktop {
+
+struct LitFrame {
+  glm::mat4 viewProjection{1.0f};
+  glm::vec3 cameraPosition{0.0f};
+  glm::vec3 lightDirection{0.3f, -0.8f, 0.5f};  // the way the light travels
+  glm::vec3 lightColour{1.0f};
+  glm::vec3 ambient{0.2f};
+  glm::vec3 fogColour{0.0f};
+  float fogDensity = 0.0f;  // per world unit beyond fogStart
+  float fogStart = 0.0f;
+};
+
+struct LitMaterial {
+  glm::vec4 colour{1.0f};
+  glm::vec3 emission{0.0f};
+  float specular = 0.3f;
+  float rim = 0.15f;
+  const Texture* texture = nullptr;
+  glm::vec2 textureOffset{0.0f};
+  glm::vec2 textureScale{1.0f};
+};
+
+class LitPass {
+ public:
+  static std::unique_ptr<LitPass> create(std::string* error);
+
+  // Turns on depth testing and back-face culling and sets the frame's uniforms.
+  void begin(const LitFrame& frame);
+  void draw(const GpuMesh& mesh, const glm::mat4& model, const LitMaterial& material);
+
+ private:
+  LitPass() = default;
+  ShaderProgram program_;
+};
+
+}  // namespace vx::desktop

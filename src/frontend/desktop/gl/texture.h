@@ -1,0 +1,39 @@
+// An RGBA8 image in a GL texture. Move-only; the texture is deleted with the object.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include "frontend/desktop/texture_gen.h"
+
+namespace vx::desktop {
+
+struct TextureOptions {
+  bool repeat = true;   // otherwise clamp to the edge (atlases, sprites)
+  bool mipmaps = true;  // trilinear minification
+};
+
+class Texture {
+ public:
+  Texture() = default;
+  explicit Texture(const Image& image, TextureOptions options = {});
+  ~Texture();
+  Texture(Texture&& other) noexcept;
+  Texture& operator=(Texture&& other) noexcept;
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  bool valid() const { return id_ != 0; }
+  GLuint id() const { return id_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void bind(int unit) const;
+
+ private:
+  void release();
+
+  GLuint id_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+}  // namespace vx::desktop

@@ -1,0 +1,42 @@
+// Camera-facing sprites for glows and particles, one instance each, added onto the scene; they
+// fade out with the same distance fog as the lit meshes.
+#pragma once
+
+namespace vx::desktop::shaders {
+
+inline constexpr const char* kGlowVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;   // -0.5..0.5
+layout(location = 1) in vec3 aCentre;   // per instance, world space
+layout(location = 2) in float aSize;    // per instance, world units
+layout(location = 3) in vec4 aColour;   // per instance
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+uniform vec3 uCameraPosition;
+uniform float uFogDensity;
+uniform float uFogStart;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+  vec3 world = aCentre + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * aSize;
+  float distance = length(aCentre - uCameraPosition);
+  float visibility = exp(-uFogDensity * max(distance - uFogStart, 0.0));
+  vUv = vec2(aCorner.x + 0.5, 0.5 - aCorner.y);
+  vColour = vec4(aColour.rgb, aColour.a * visibility);
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+inline constexpr const char* kGlowFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColour;
+out vec4 fragColour;
+void main() {
+  vec4 sprite = texture(uTexture, vUv);
+  fragColour = vec4(vColour.rgb * sprite.rgb * sprite.a * vColour.a, 0.0);
+}
+)";
+
+}  // namespace vx::desktop::shaders

@@ -1,0 +1,131 @@
+// Text measuring and layout on the baked font, with no GL involved.
+#include "frontend/desktop/text/font_atlas.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vx::desktop {
+namespace {
+
+class FontAtlasTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    font_ = FontAtlas::load(kDefaultFontPath, &error).release();
+    ASSERT_NE(font_, nullptr) << error;
+  }
+  static void TearDownTestSuite() {
+    delete font_;
+    font_ = nullptr;
+  }
+  static const FontAtlas& font() { return *font_; }
+
+ private:
+  static FontAtlas* font_;
+};
+
+FontAtlas* FontAtlasTest::font_ = nullptr;
+
+TEST_F(FontAtlasTest, EmptyTextHasNoSize) {
+  const TextSize size = font().measure("", 32.0f);
+  EXPECT_EQ(size.width, 0.0f);
+  EXPECT_EQ(size.height, 0.0f);
+}
+
+TEST_F(FontAtlasTest, EachAddedCharacterMakesTheLineWider) {
+  const std::vector<std::string> growing = {"S",     "SC",     "SCO",     "SCOR",
+                                            "SCORE", "SCORE:", "SCORE: 1"};
+  float previous = 0.0f;
+  for (const std::string& text : growing) {
+    const float width = font().measure(text, 24.0f).width;
+    EXPECT_GT(width, previous) << text;
+    previous = width;
+  }
+}
+
+TEST_F(FontAtlasTest, SizeScalesInProportionToPixelSize) {
+  const TextSize small = font().measure("Galaxy 12", 20.0f);
+  const TextSize large = font().measure("Galaxy 12", 60.0f);
+  EXPECT_NEAR(large.width, small.width * 3.0f, 0.01f * large.width);
+  EXPECT_NEAR(large.height, small.height * 3.0f, 0.01f * large.height);
+}
+
+TEST_F(FontAtlasTest, MultiLineTextIsAsTallAsItsLinesAndAsWideAsTheWidest) {
+  const float line = font().lineHeight(30.0f);
+  struct Case {
+    const char* text;
+    int lines;
+    const char* widest;
+  };
+  const Case cases[] = {{"ONE", 1, "ONE"},
+                        {"ONE\nTHREE", 2, "THREE"},
+                        {"A\nLONGEST LINE\nB", 3, "LONGEST LINE"},
+                        {"TRAILING\n", 2, "TRAILING"}};
+  for (const Case& c : cases) {
+    const TextSize size = font().measure(c.text, 30.0f);
+    EXPECT_FLOAT_EQ(size.height, line * static_cast<float>(c.lines)) << c.text;
+    EXPECT_FLOAT_EQ(size.width, font().lineWidth(c.widest, 30.0f)) << c.text;
+  }
+  EXPECT_GE(line, 30.0f);
+}
+
+TEST_F(FontAtlasTest, LatinOneLettersAreBakedAndOtherCharactersFallBackToQuestionMark) {
+  const float question = font().lineWidth("?", 40.0f);
+  EXPECT_NE(font().lineWidth("\xC3\x97", 40.0f), question);            // multiplication sign
+  EXPECT_FLOAT_EQ(font().lineWidth("\xE2\x86\x92", 40.0f), question);  // an arrow, not baked
+  EXPECT_FLOAT_EQ(font().lineWidth("\xC3", 40.0f), question);          // cut-off sequence
+  EXPECT_FLOAT_EQ(font().lineWidth("\xFF", 40.0f), question);          // never valid
+}
+
+TEST_F(FontAtlasTest, LaidOutGlyphsStayInsideTheMeasuredBox) {
+  const float size = 48.0f;
+  const std::string text = "Hyper Velocity";
+  std::vector<PlacedGlyph> glyphs;
+  const glm::vec2 start(100.0f, 200.0f);
+  font().layoutLine(text, size, start, glyphs);
+  ASSERT_EQ(glyphs.size(), text.size() - 1);  // the space has no bitmap
+  const float width = font().lineWidth(text, size);
+  const float top = start.y - font().ascent(size);
+  const float bottom = top + font().lineHeight(size);
+  for (const PlacedGlyph& g : glyphs) {
+    EXPECT_GE(g.min.x, start.x - 4.0f);
+    EXPECT_LE(g.max.x, start.x + width + 4.0f);
+    EXPECT_GE(g.min.y, top - 4.0f);
+    EXPECT_LE(g.max.y, bottom + 4.0f);
+    EXPECT_LT(g.uvMin.x, g.uvMax.x);
+    EXPECT_LT(g.uvMin.y, g.uvMax.y);
+  }
+  for (std::size_t i = 1; i < glyphs.size(); ++i) EXPECT_GT(glyphs[i].min.x, glyphs[i - 1].min.x);
+}
+
+TEST_F(FontAtlasTest, AtlasHoldsCoverageInAlphaOverWhite) {
+  const Image& image = font().image();
+  ASSERT_GT(image.width, 0);
+  ASSERT_GT(image.height, 0);
+  int covered = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const glm::u8vec4 p = image.pixel(x, y);
+      ASSERT_EQ(p.x, 255);
+      if (p.w > 128) ++covered;
+    }
+  }
+  EXPECT_GT(covered, 10000);
+}
+
+TEST(FontAtlasLoad, MissingOrBrokenFontFilesGiveAnError) {
+  std::string error;
+  EXPECT_EQ(FontAtlas::load("/nonexistent/font.ttf", &error), nullptr);
+  EXPECT_NE(error.find("/nonexistent/font.ttf"), std::string::npos) << error;
+  error.clear();
+  EXPECT_EQ(FontAtlas::fromMemory({'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't'}, &error),
+            nullptr);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(FontAtlas::fromMemory({}, &error), nullptr);
+}
+
+}  // namespace
+}  // namespace vx::desktop

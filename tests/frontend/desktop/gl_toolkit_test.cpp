@@ -1,0 +1,252 @@
+// The GPU pieces together on a real GLES context: a lit scene, glows, a backdrop, an interface bar
+// and a label, checked by reading the pixels back. Needs a display (run under xvfb-run).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "frontend/desktop/gl/backdrop.h"
+#include "frontend/desktop/gl/camera.h"
+#include "frontend/desktop/gl/lit_pass.h"
+#include "frontend/desktop/gl/mesh.h"
+#include "frontend/desktop/gl/screenshot.h"
+#include "frontend/desktop/gl/sprite_batch.h"
+#include "frontend/desktop/mesh_library.h"
+#include "frontend/desktop/text/text_renderer.h"
+#include "frontend/desktop/ui/ui_batch.h"
+#include "frontend/desktop/window.h"
+
+namespace vx::desktop {
+namespace {
+
+class GlToolkit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display; run under xvfb-run for the GL tests";
+    std::string error;
+    window_ = Window::open({640, 360, false, "gl toolkit test", true, false}, &error);
+    ASSERT_NE(window_, nullptr) << error;
+    window_->pollEvents();
+    size_ = window_->framebufferSize();
+    glViewport(0, 0, size_.x, size_.y);
+  }
+
+  std::unique_ptr<Window> window_;
+  glm::ivec2 size_{0};
+};
+
+float luminance(glm::u8vec4 p) { return 0.2126f * p.x + 0.7152f * p.y + 0.0722f * p.z; }
+
+int countLight(const Image& image, const UiRect& area, float threshold) {
+  int count = 0;
+  for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
+    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+      if (luminance(image.pixel(x, y)) > threshold) ++count;
+    }
+  }
+  return count;
+}
+
+TEST_F(GlToolkit, DrawsALitSceneBarAndLabelThatReadBackWhereExpected) {
+  std::string error;
+  auto lit = LitPass::create(&error);
+  ASSERT_NE(lit, nullptr) << error;
+  auto sprites = SpriteBatch::create(&error);
+  ASSERT_NE(sprites, nullptr) << error;
+  auto backdrop = Backdrop::create(&error);
+  ASSERT_NE(backdrop, nullptr) << error;
+  auto ui = UiBatch::create(&error);
+  ASSERT_NE(ui, nullptr) << error;
+  auto font = FontAtlas::load(kDefaultBoldFontPath, &error);
+  ASSERT_NE(font, nullptr) << error;
+  TextRenderer text(*font);
+
+  const Texture stars(starField(512, 512, 500, 4));
+  const Texture nebula(
+      valueNoise(256, 256, 4, 4, 2, {0.0f, 0.0f, 0.0f, 1.0f}, {0.25f, 0.08f, 0.35f, 1.0f}));
+  const Texture glow(radialGlow(64, 2.0f), {false, true});
+  const Texture bands(
+      stripes(128, 128, 6, true, {0.9f, 0.6f, 0.3f, 1.0f}, {0.6f, 0.3f, 0.2f, 1.0f}));
+  const GpuMesh sphere(*buildMesh("sphere"));
+  const GpuMesh ship(*buildMesh("ship"));
+  const GpuMesh cube(*buildMesh("box"));
+  const GpuMesh jelly(*buildMesh("jelly"));
+  const GpuMesh droid(*buildMesh("droid"));
+  const GpuMesh star(*buildMesh("star"));
+  const GpuMesh rock(*buildMesh("asteroid"));
+  const GpuMesh ring(*buildMesh("ring"));
+
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const float aspect = static_cast<float>(size_.x) / static_cast<float>(size_.y);
+  backdrop->draw(nebula, {0.1f, 0.3f}, {1.5f, 1.5f / aspect});
+  backdrop->draw(stars, {0.0f, 0.2f}, {1.0f, 1.0f / aspect}, glm::vec4(1.0f), true);
+
+  const glm::vec3 eye(0.0f, 1.5f, -9.0f);
+  const glm::mat4 view = viewMatrix(eye, {0.0f, 0.0f, 0.0f});
+  const glm::mat4 viewProjection =
+      projectionMatrix(glm::radians(50.0f), aspect, 0.1f, 100.0f) * view;
+  LitFrame frame;
+  frame.viewProjection = viewProjection;
+  frame.cameraPosition = eye;
+  frame.lightDirection = {0.4f, -0.6f, 1.0f};
+  frame.ambient = glm::vec3(0.18f, 0.18f, 0.25f);
+  frame.fogDensity = 0.08f;
+  frame.fogStart = 12.0f;
+  lit->begin(frame);
+  auto at = [](glm::vec3 position, float scale, float yaw = 0.0f, float pitch = 0.0f) {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), position);
+    m = glm::rotate(m, yaw, {0.0f, 1.0f, 0.0f});
+    m = glm::rotate(m, pitch, {1.0f, 0.0f, 0.0f});
+    return glm::scale(m, glm::vec3(scale));
+  };
+  LitMaterial planet;
+  planet.colour = {1.0f, 1.0f, 1.0f, 1.0f};
+  planet.texture = &bands;
+  lit->draw(sphere, at({0.0f, 0.0f, 0.0f}, 3.0f), planet);
+  LitMaterial halo;
+  halo.colour = {0.8f, 0.75f, 0.6f, 1.0f};
+  lit->draw(ring, at({0.0f, 0.0f, 0.0f}, 5.0f, 0.0f, -0.35f), halo);
+  LitMaterial red;
+  red.colour = {0.9f, 0.15f, 0.1f, 1.0f};
+  const glm::vec3 redCube(4.2f, 1.6f, 0.0f), blueCube(-4.2f, 1.6f, 0.0f);
+  lit->draw(cube, at(redCube, 0.9f, 0.6f, 0.4f), red);
+  LitMaterial blue;
+  blue.colour = {0.15f, 0.3f, 0.95f, 1.0f};
+  lit->draw(cube, at(blueCube, 0.9f, 0.6f, 0.4f), blue);
+  LitMaterial hull;
+  hull.colour = {0.75f, 0.78f, 0.85f, 1.0f};
+  hull.specular = 0.6f;
+  lit->draw(ship, at({0.0f, -1.45f, -3.2f}, 1.1f, 0.5f, -0.1f), hull);
+  LitMaterial pink;
+  pink.colour = {0.9f, 0.4f, 0.8f, 1.0f};
+  pink.emission = {0.25f, 0.05f, 0.2f};
+  lit->draw(jelly, at({-3.6f, -1.2f, 0.0f}, 1.4f, 0.3f, -0.3f), pink);
+  LitMaterial metal;
+  metal.colour = {0.6f, 0.65f, 0.7f, 1.0f};
+  metal.emission = {0.0f, 0.1f, 0.15f};
+  lit->draw(droid, at({3.6f, -1.2f, 0.0f}, 1.5f, 0.4f, -0.3f), metal);
+  LitMaterial gold;
+  gold.colour = {1.0f, 0.8f, 0.2f, 1.0f};
+  gold.emission = {0.35f, 0.25f, 0.0f};
+  lit->draw(star, at({-1.9f, -1.9f, -3.0f}, 0.7f, 0.3f), gold);
+  LitMaterial stone;
+  stone.colour = {0.5f, 0.42f, 0.35f, 1.0f};
+  lit->draw(rock, at({2.0f, -1.9f, -3.0f}, 0.8f, 0.5f, 0.5f), stone);
+  lit->draw(rock, at({3.0f, 2.5f, 12.0f}, 1.5f, 1.0f, 0.2f), stone);  // deep in the fog
+
+  SpriteCamera spriteCamera{view, viewProjection, eye, frame.fogDensity, frame.fogStart};
+  const glm::vec3 engine =
+      glm::vec3(at({0.0f, -1.45f, -3.2f}, 1.1f, 0.5f, -0.1f) * glm::vec4(0.0f, 0.02f, -1.0f, 1.0f));
+  sprites->draw({{engine, 0.6f, {0.3f, 0.6f, 1.0f, 1.0f}},
+                 {{-1.9f, -1.9f, -3.1f}, 1.6f, {1.0f, 0.8f, 0.2f, 0.8f}},
+                 {{3.6f, -1.15f, -0.8f}, 0.8f, {0.2f, 0.9f, 1.0f, 1.0f}}},
+                glow, spriteCamera);
+
+  const UiRect bar{20.0f, 20.0f, 200.0f, 22.0f};
+  const UiRect label{20.0f, 52.0f, 300.0f, 40.0f};
+  const UiRect dial{static_cast<float>(size_.x) - 70.0f, 20.0f, 50.0f, 50.0f};
+  ui->begin(size_);
+  ui->rect({bar.x - 3, bar.y - 3, bar.width + 6, bar.height + 6}, {0.0f, 0.0f, 0.0f, 0.6f}, 8.0f);
+  ui->rect(bar, {0.25f, 0.25f, 0.3f, 1.0f}, 6.0f);
+  ui->filled(bar, 0.5f, FillMethod::LeftToRight, {0.95f, 0.25f, 0.2f, 1.0f}, nullptr, 6.0f);
+  ui->rect(dial, {0.0f, 0.0f, 0.0f, 0.5f}, 25.0f);
+  ui->filled(dial, 0.7f, FillMethod::Radial, {0.3f, 0.9f, 1.0f, 0.9f}, nullptr, 25.0f);
+  TextStyle style;
+  style.pixelSize = 32.0f;
+  style.outlineWidth = 2.0f;
+  text.draw(*ui, "SCORE 12345", label, style);
+  TextStyle centred;
+  centred.pixelSize = 22.0f;
+  centred.horizontal = HorizontalAlign::Centre;
+  centred.vertical = VerticalAlign::Top;
+  centred.colour = {1.0f, 0.85f, 0.3f, 1.0f};
+  centred.shadowOffset = {2.0f, 2.0f};
+  text.draw(*ui, "GALAXY 1\nTap to start", {0.0f, 14.0f, static_cast<float>(size_.x), 80.0f},
+            centred);
+  ui->end();
+  ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+  const Image pixels = readFramebuffer(size_.x, size_.y);
+  const std::string path = ::testing::TempDir() + "vx_desktop_scene.png";
+  ASSERT_TRUE(writePng(path, pixels, &error)) << error;
+  std::cout << "screenshot: " << path << '\n';
+
+  // The bar: filled half red, empty half the track colour.
+  const glm::u8vec4 filledPart = pixels.pixel(static_cast<int>(bar.x + bar.width * 0.25f), 31);
+  const glm::u8vec4 emptyPart = pixels.pixel(static_cast<int>(bar.x + bar.width * 0.75f), 31);
+  EXPECT_GT(filledPart.x, 200);
+  EXPECT_LT(filledPart.y, 100);
+  EXPECT_LT(emptyPart.x, 100);
+  EXPECT_NEAR(emptyPart.x, emptyPart.z, 20);
+  // The fill stops at the middle of the bar.
+  EXPECT_GT(pixels.pixel(static_cast<int>(bar.x + bar.width * 0.5f) - 3, 31).x, 200);
+  EXPECT_LT(pixels.pixel(static_cast<int>(bar.x + bar.width * 0.5f) + 3, 31).x, 100);
+
+  // The label: white glyph pixels, and only as far as the text reaches.
+  const float textWidth = font->lineWidth("SCORE 12345", 32.0f);
+  EXPECT_GT(countLight(pixels, {label.x, label.y, textWidth, 40.0f}, 220.0f), 300);
+  EXPECT_EQ(countLight(pixels, {label.x + textWidth + 6.0f, label.y, 40.0f, 40.0f}, 220.0f), 0);
+
+  // The planet's middle faces the light.
+  const glm::u8vec4 centre = pixels.pixel(size_.x / 2, size_.y / 2);
+  EXPECT_GT(luminance(centre), 110.0f);
+  // World +x is the right of the screen: the red cube is right, the blue one left.
+  auto screenPixel = [&](glm::vec3 world) {
+    const glm::vec4 clip = viewProjection * glm::vec4(world, 1.0f);
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return glm::ivec2(static_cast<int>((ndc.x * 0.5f + 0.5f) * static_cast<float>(size_.x)),
+                      static_cast<int>((0.5f - ndc.y * 0.5f) * static_cast<float>(size_.y)));
+  };
+  const glm::ivec2 redAt = screenPixel(redCube), blueAt = screenPixel(blueCube);
+  EXPECT_GT(redAt.x, size_.x * 3 / 4);
+  EXPECT_LT(blueAt.x, size_.x / 4);
+  const glm::u8vec4 right = pixels.pixel(redAt.x, redAt.y);
+  const glm::u8vec4 left = pixels.pixel(blueAt.x, blueAt.y);
+  EXPECT_GT(right.x, right.z + 60) << "right side should show the red cube";
+  EXPECT_GT(left.z, left.x + 60) << "left side should show the blue cube";
+}
+
+TEST_F(GlToolkit, ShaderErrorsNameTheStageAndShowTheSource) {
+  std::string error;
+  const char* vertex = "#version 300 es\nvoid main() { gl_Position = vec4(0.0); }\n";
+  const char* broken =
+      "#version 300 es\nprecision mediump float;\nout vec4 c;\nvoid main() { c = nope; }\n";
+  const ShaderProgram program = ShaderProgram::build(vertex, broken, &error);
+  EXPECT_FALSE(program.valid());
+  EXPECT_NE(error.find("fragment"), std::string::npos) << error;
+  EXPECT_NE(error.find("4: void main() { c = nope; }"), std::string::npos) << error;
+
+  ShaderProgram good =
+      ShaderProgram::build(vertex,
+                           "#version 300 es\nprecision mediump float;\nuniform vec4 uTint;\nout "
+                           "vec4 c;\nvoid main() { c = uTint; }\n",
+                           &error);
+  ASSERT_TRUE(good.valid()) << error;
+  EXPECT_TRUE(error.empty());
+  EXPECT_GE(good.uniform("uTint"), 0);
+  EXPECT_EQ(good.uniform("uMissing"), -1);
+}
+
+TEST_F(GlToolkit, InterfaceBatchStartsANewDrawOnlyWhenTheTextureChanges) {
+  std::string error;
+  auto ui = UiBatch::create(&error);
+  ASSERT_NE(ui, nullptr) << error;
+  const Texture a(checker(8, 8, 2, glm::vec4(1.0f), glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)));
+  ui->begin(size_);
+  ui->rect({0, 0, 10, 10}, glm::vec4(1.0f));
+  ui->filled({0, 20, 10, 10}, 0.3f, FillMethod::BottomToTop, glm::vec4(1.0f));
+  ui->image({20, 0, 10, 10}, a);
+  ui->image({40, 0, 10, 10}, a);
+  ui->rect({60, 0, 10, 10}, glm::vec4(1.0f));
+  ui->filled({80, 0, 10, 10}, 0.0f, FillMethod::LeftToRight, glm::vec4(1.0f), &a);
+  ui->end();
+  EXPECT_EQ(ui->drawCalls(), 3);
+}
+
+}  // namespace
+}  // namespace vx::desktop
