@@ -61,6 +61,7 @@ struct GamepadInput {
   std::array<bool, 15> released{};
 };
 
+// Desktops have no touch screen; the web build supplies touches its own way.
 struct WindowInput {
   std::array<bool, kKeyCount> keyDown{};
   std::array<bool, kKeyCount> keyPressed{};   // went down since the previous poll
