@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/object.h"
@@ -32,10 +33,19 @@ std::string_view kindName(ValueKind kind) {
 }
 
 std::string formatFloat(float value) {
-  char buffer[32];
-  for (int precision = 1; precision <= 9; ++precision) {
+  char buffer[48];
+  int precision = 1;
+  for (; precision <= 9; ++precision) {
     std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(value));
     if (std::strtof(buffer, nullptr) == value) break;
+  }
+  // Whole numbers of a few digits read better without an exponent: 150, not 1.5e+02.
+  char scientific[48];
+  std::snprintf(scientific, sizeof scientific, "%.0e", static_cast<double>(value));
+  const char* e = std::strchr(scientific, 'e');
+  const int exponent = e ? std::atoi(e + 1) : 0;
+  if (exponent >= precision && exponent < 16) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", exponent + 1, static_cast<double>(value));
   }
   return buffer;
 }
