@@ -19,7 +19,7 @@ float crossingsPerSecond(const std::vector<float>& s, std::size_t from, std::siz
   return static_cast<float>(crossings) * static_cast<float>(kRate) / static_cast<float>(to - from);
 }
 
-TEST(Adsr, FollowsAttackDecaySustainAndRelease) {
+TEST(SynthAdsr, FollowsAttackDecaySustainAndRelease) {
   const Adsr env{0.1f, 0.2f, 0.5f, 0.3f};
   struct Case {
     float t, gain;
@@ -29,7 +29,7 @@ TEST(Adsr, FollowsAttackDecaySustainAndRelease) {
   for (const Case& c : cases) EXPECT_NEAR(env.at(c.t, 1.0f), c.gain, 1e-4f) << "t=" << c.t;
 }
 
-TEST(Adsr, ReleasesFromWhereverTheNoteWasLetGo) {
+TEST(SynthAdsr, ReleasesFromWhereverTheNoteWasLetGo) {
   const Adsr env{0.1f, 0.2f, 0.5f, 0.3f};
   // Let go halfway up the attack: the release starts at 0.5, not at the sustain level or at 1.
   EXPECT_NEAR(env.at(0.05f, 0.05f), 0.5f, 1e-4f);
@@ -37,7 +37,7 @@ TEST(Adsr, ReleasesFromWhereverTheNoteWasLetGo) {
   EXPECT_EQ(env.at(0.36f, 0.05f), 0.0f);
 }
 
-TEST(Adsr, DecayNeverRisesAndEndsAtTheSustainLevel) {
+TEST(SynthAdsr, DecayNeverRisesAndEndsAtTheSustainLevel) {
   const Adsr env{0.01f, 0.5f, 0.2f, 0.1f};
   float previous = env.at(0.01f, 2.0f);
   for (float t = 0.02f; t < 0.51f; t += 0.01f) {
@@ -48,7 +48,7 @@ TEST(Adsr, DecayNeverRisesAndEndsAtTheSustainLevel) {
   EXPECT_NEAR(env.at(0.51f, 2.0f), 0.2f, 1e-4f);
 }
 
-TEST(Sweep, StartsAndEndsOnItsPitchesAndPassesTheGeometricMiddle) {
+TEST(SynthSweep, StartsAndEndsOnItsPitchesAndPassesTheGeometricMiddle) {
   EXPECT_FLOAT_EQ(sweep(100.0f, 400.0f, 1.0f, -1.0f), 100.0f);
   EXPECT_FLOAT_EQ(sweep(100.0f, 400.0f, 1.0f, 0.0f), 100.0f);
   EXPECT_NEAR(sweep(100.0f, 400.0f, 1.0f, 0.5f), 200.0f, 1e-3f);
@@ -57,14 +57,14 @@ TEST(Sweep, StartsAndEndsOnItsPitchesAndPassesTheGeometricMiddle) {
   EXPECT_NEAR(sweep(800.0f, 200.0f, 2.0f, 1.0f), 400.0f, 1e-3f);
 }
 
-TEST(Tone, RendersItsHeldTimePlusRelease) {
+TEST(SynthTone, RendersItsHeldTimePlusRelease) {
   const auto s = render(Tone{.held = 0.5f, .env = Adsr{0.01f, 0.1f, 0.5f, 0.25f}});
   EXPECT_EQ(s.size(), static_cast<std::size_t>(0.75f * kRate));
   EXPECT_EQ(s.front(), 0.0f);
   EXPECT_NEAR(s.back(), 0.0f, 1e-3f);
 }
 
-TEST(Tone, EveryWaveSoundsAtItsPitch) {
+TEST(SynthTone, EveryWaveSoundsAtItsPitch) {
   for (Wave wave : {Wave::Sine, Wave::Square, Wave::Saw, Wave::Triangle}) {
     const auto s =
         render(Tone{.wave = wave, .hz = 441.0f, .held = 1.0f, .env = Adsr{0.0f, 0.0f, 1.0f, 0.0f}});
@@ -73,7 +73,7 @@ TEST(Tone, EveryWaveSoundsAtItsPitch) {
   }
 }
 
-TEST(Tone, GlidesFromItsStartPitchToItsEndPitch) {
+TEST(SynthTone, GlidesFromItsStartPitchToItsEndPitch) {
   const auto s = render(
       Tone{.hz = 200.0f, .endHz = 800.0f, .held = 1.0f, .env = Adsr{0.0f, 0.0f, 1.0f, 0.0f}});
   const std::size_t tenth = kRate / 10;
@@ -82,7 +82,7 @@ TEST(Tone, GlidesFromItsStartPitchToItsEndPitch) {
   EXPECT_NEAR(crossingsPerSecond(s, s.size() - tenth, s.size()) / 2.0f, 747.0f, 10.0f);
 }
 
-TEST(Noise, IsRepeatableForASeedAndDiffersBetweenSeeds) {
+TEST(SynthNoise, IsRepeatableForASeedAndDiffersBetweenSeeds) {
   Noise a(7);
   Noise b(7);
   Noise c(8);
@@ -95,7 +95,7 @@ TEST(Noise, IsRepeatableForASeedAndDiffersBetweenSeeds) {
   EXPECT_GT(differences, 990);
 }
 
-TEST(Noise, IsUniformBetweenMinusOneAndOne) {
+TEST(SynthNoise, IsUniformBetweenMinusOneAndOne) {
   Noise noise(12345);
   double sum = 0.0;
   double squares = 0.0;
@@ -111,7 +111,7 @@ TEST(Noise, IsUniformBetweenMinusOneAndOne) {
   EXPECT_NEAR(squares / n, 1.0 / 3.0, 0.01);
 }
 
-TEST(OnePole, PassesASteadyLevelAndStopsTheHighestFrequency) {
+TEST(SynthOnePole, PassesASteadyLevelAndStopsTheHighestFrequency) {
   OnePole steady(500.0f, kRate);
   float out = 0.0f;
   for (int i = 0; i < 2000; ++i) out = steady.process(1.0f);
@@ -126,7 +126,7 @@ TEST(OnePole, PassesASteadyLevelAndStopsTheHighestFrequency) {
   EXPECT_LT(loudest, 0.05f);
 }
 
-TEST(MixInto, GrowsTheBufferForASoundPastItsEnd) {
+TEST(SynthMixInto, GrowsTheBufferForASoundPastItsEnd) {
   std::vector<float> dst(10, 0.0f);
   mixInto(dst, std::vector<float>(5, 1.0f), 8.0f / kRate, 0.5f);
   ASSERT_EQ(dst.size(), 13u);
@@ -135,7 +135,7 @@ TEST(MixInto, GrowsTheBufferForASoundPastItsEnd) {
   EXPECT_EQ(dst[12], 0.5f);
 }
 
-TEST(MixInto, WrapsASoundPastTheEndOfALoopToItsStart) {
+TEST(SynthMixInto, WrapsASoundPastTheEndOfALoopToItsStart) {
   std::vector<float> dst(10, 0.0f);
   mixInto(dst, std::vector<float>(5, 1.0f), 8.0f / kRate, 2.0f, true);
   ASSERT_EQ(dst.size(), 10u);
@@ -143,7 +143,7 @@ TEST(MixInto, WrapsASoundPastTheEndOfALoopToItsStart) {
   EXPECT_EQ(dst, expected);
 }
 
-TEST(Normalise, ScalesTheLoudestSampleToThePeakAndLeavesSilenceAlone) {
+TEST(SynthNormalise, ScalesTheLoudestSampleToThePeakAndLeavesSilenceAlone) {
   std::vector<float> s = {0.1f, -0.4f, 0.2f};
   normalise(s, 0.8f);
   EXPECT_FLOAT_EQ(s[1], -0.8f);

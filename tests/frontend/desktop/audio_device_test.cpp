@@ -197,7 +197,13 @@ TEST_F(AudioDeviceTest, TwoDevicesMixIndependently) {
 // OpenAL reads its driver list once per process, so each of these runs in a process of its own.
 class AudioDeviceOpenTest : public ::testing::Test {
  protected:
-  void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+  void SetUp() override {
+    style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+  }
+  void TearDown() override { GTEST_FLAG_SET(death_test_style, style); }
+
+  std::string style;
 };
 
 TEST_F(AudioDeviceOpenTest, WithNoSoundDeviceItRunsSilentAndSaysSoOnce) {
