@@ -62,6 +62,13 @@ Object& World::createTemplate(std::string name) {
   return object;
 }
 
+const Object* World::findTemplate(std::string_view name) const {
+  for (const auto& object : templates_) {
+    if (!object->destroyRequested_ && object->name_ == name) return object.get();
+  }
+  return nullptr;
+}
+
 Object& World::instantiate(const Object& original) {
   return instantiate(original, original.transform().position(), original.transform().rotation());
 }

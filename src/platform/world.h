@@ -42,6 +42,8 @@ class World {
   // A stored prototype: it never runs, never touches and is never found by the lookups; it is
   // the original that instantiate() copies.
   Object& createTemplate(std::string name);
+  // The first stored template of that name (the console's `spawn`), or nullptr.
+  const Object* findTemplate(std::string_view name) const;
   // Copies `original` (a template or any object) with its children and components. The copy is
   // named after the original with "(Clone)" (its children keep their names); references that the
   // original's registered fields hold to its own parts point to the copy's parts.

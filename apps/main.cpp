@@ -1,0 +1,25 @@
+// The program's entry point: reads the command line and starts the chosen front end.
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "frontend/headless/headless_runner.h"
+#include "frontend/headless/options.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const headless::ParsedOptions parsed = headless::parseOptions(args);
+  if (!parsed.ok()) {
+    std::cerr << "vantraxis: " << parsed.error << " (see vantraxis --help)\n";
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::cout << headless::usage();
+    return 0;
+  }
+  if (!parsed.options.headless) {
+    std::cerr << "vantraxis: this build has no window yet; run it with --headless\n";
+    return 2;
+  }
+  return headless::runHeadless(parsed.options, std::cout, std::cerr);
+}

@@ -1,0 +1,51 @@
+#include "frontend/headless/headless_runner.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "content/game_scene.h"
+#include "frontend/headless/console.h"
+#include "platform/world.h"
+
+namespace headless {
+
+namespace {
+std::unique_ptr<vx::SettingsStore> openStore(const LaunchOptions& options, vx::Log& log) {
+  if (options.memoryStore) return vx::SettingsStore::inMemory();
+  return vx::SettingsStore::openFolder(
+      options.dataDir ? *options.dataDir : vx::SettingsStore::defaultFolder(), log);
+}
+}  // namespace
+
+HeadlessRunner::HeadlessRunner(const LaunchOptions& options) : frameTime_(options.frameTime) {
+  vx::WorldOptions worldOptions;
+  worldOptions.seed = options.seed;
+  worldOptions.settings = openStore(options, storeLog_);
+  world_ = std::make_unique<vx::World>(std::move(worldOptions));
+  // What the store said while opening (a damaged file set aside) belongs to the run's log.
+  for (const vx::Log::Line& line : storeLog_.lines()) world_->log().write(line.level, line.text);
+  game::registerScenes(*world_);
+  world_->loadScene(game::kGameSceneIndex);
+}
+
+HeadlessRunner::~HeadlessRunner() = default;
+
+int HeadlessRunner::run(std::istream& script, std::ostream& out, std::ostream& errors) {
+  Console console(*world_, frameTime_);
+  return console.runScript(script, out, errors) ? 0 : 1;
+}
+
+int runHeadless(const LaunchOptions& options, std::ostream& out, std::ostream& errors) {
+  std::ifstream file;
+  if (options.script != "-") {
+    file.open(options.script);
+    if (!file) {
+      errors << "vantraxis: cannot read the script " << options.script << '\n';
+      return 2;
+    }
+  }
+  HeadlessRunner runner(options);
+  return runner.run(options.script == "-" ? std::cin : file, out, errors);
+}
+
+}  // namespace headless

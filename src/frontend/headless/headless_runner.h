@@ -1,0 +1,40 @@
+// The game without a window: a world with a fixed frame time, a seeded random generator and the
+// chosen settings store, the game scene loaded, and a console script driving it.
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <ostream>
+
+#include "frontend/headless/options.h"
+#include "platform/log.h"
+
+namespace vx {
+class World;
+}
+
+namespace headless {
+
+class HeadlessRunner {
+ public:
+  explicit HeadlessRunner(const LaunchOptions& options);
+  ~HeadlessRunner();
+  HeadlessRunner(const HeadlessRunner&) = delete;
+  HeadlessRunner& operator=(const HeadlessRunner&) = delete;
+
+  vx::World& world() { return *world_; }
+  // Runs the script against the loaded game scene; the program's exit code (0, or 1 after a
+  // wrong line, reported on `errors`).
+  int run(std::istream& script, std::ostream& out, std::ostream& errors);
+
+ private:
+  // The settings store reports to this log for as long as it lives, so it outlives the world.
+  vx::Log storeLog_;
+  std::unique_ptr<vx::World> world_;
+  float frameTime_;
+};
+
+// Runs the headless game as the command line asks; returns the exit code.
+int runHeadless(const LaunchOptions& options, std::ostream& out, std::ostream& errors);
+
+}  // namespace headless

@@ -1,0 +1,157 @@
+#include "frontend/headless/options.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace headless {
+
+namespace {
+
+struct OptionSpec {
+  std::string_view name;
+  bool takesValue;
+  // Stores the option; returns an error message, or "" when the value is fine.
+  std::function<std::string(LaunchOptions&, std::string_view value)> apply;
+};
+
+std::optional<std::uint64_t> readSeed(std::string_view text) {
+  const std::string copy(text);
+  if (copy.empty() || copy.front() < '0' || copy.front() > '9') return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long long value = std::strtoull(copy.c_str(), &end, 10);
+  if (end != copy.c_str() + copy.size() || errno == ERANGE) return std::nullopt;
+  return static_cast<std::uint64_t>(value);
+}
+
+std::optional<float> readSeconds(std::string_view text) {
+  const std::string copy(text);
+  if (copy.empty()) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const float value = std::strtof(copy.c_str(), &end);
+  if (end != copy.c_str() + copy.size() || errno == ERANGE || !std::isfinite(value) || value <= 0) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+const std::vector<OptionSpec>& optionTable() {
+  static const std::vector<OptionSpec> table = {
+      {"--help", false,
+       [](LaunchOptions& o, std::string_view) {
+         o.help = true;
+         return std::string();
+       }},
+      {"--headless", false,
+       [](LaunchOptions& o, std::string_view) {
+         o.headless = true;
+         return std::string();
+       }},
+      {"--seed", true,
+       [](LaunchOptions& o, std::string_view value) {
+         const auto seed = readSeed(value);
+         if (!seed)
+           return "--seed needs a whole number from 0 up, not '" + std::string(value) + "'";
+         o.seed = *seed;
+         return std::string();
+       }},
+      {"--data-dir", true,
+       [](LaunchOptions& o, std::string_view value) {
+         if (value.empty()) return std::string("--data-dir needs a folder");
+         o.dataDir = std::filesystem::path(value);
+         return std::string();
+       }},
+      {"--memory-store", false,
+       [](LaunchOptions& o, std::string_view) {
+         o.memoryStore = true;
+         return std::string();
+       }},
+      {"--script", true,
+       [](LaunchOptions& o, std::string_view value) {
+         if (value.empty()) return std::string("--script needs a file, or - for standard input");
+         o.script = std::string(value);
+         return std::string();
+       }},
+      {"--frame-time", true,
+       [](LaunchOptions& o, std::string_view value) {
+         const auto seconds = readSeconds(value);
+         if (!seconds) {
+           return "--frame-time needs a positive number of seconds, not '" + std::string(value) +
+                  "'";
+         }
+         o.frameTime = *seconds;
+         return std::string();
+       }},
+  };
+  return table;
+}
+
+const OptionSpec* findOption(std::string_view name) {
+  for (const OptionSpec& spec : optionTable()) {
+    if (spec.name == name) return &spec;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ParsedOptions parseOptions(std::span<const std::string_view> args) {
+  ParsedOptions parsed;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view name = args[i];
+    std::optional<std::string_view> inlineValue;
+    if (const std::size_t equals = name.find('=');
+        name.starts_with("--") && equals != std::string_view::npos) {
+      inlineValue = name.substr(equals + 1);
+      name = name.substr(0, equals);
+    }
+    const OptionSpec* spec = findOption(name);
+    if (!spec) {
+      parsed.error = name.starts_with("-") ? "unknown option '" + std::string(name) + "'"
+                                           : "unexpected argument '" + std::string(name) + "'";
+      return parsed;
+    }
+    std::string_view value;
+    if (spec->takesValue) {
+      if (inlineValue) {
+        value = *inlineValue;
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        parsed.error = std::string(name) + " needs a value";
+        return parsed;
+      }
+    } else if (inlineValue) {
+      parsed.error = std::string(name) + " takes no value";
+      return parsed;
+    }
+    parsed.error = spec->apply(parsed.options, value);
+    if (!parsed.ok()) return parsed;
+  }
+  if (parsed.options.memoryStore && parsed.options.dataDir) {
+    parsed.error = "--memory-store and --data-dir cannot be used together";
+  }
+  return parsed;
+}
+
+std::string usage() {
+  return "usage: vantraxis --headless [options]\n"
+         "\n"
+         "Runs the game without a window, driven by a console script read line by line.\n"
+         "\n"
+         "  --headless         run without a window (fixed frame time, seeded randomness)\n"
+         "  --seed N           seed of the random generator (default 1)\n"
+         "  --script FILE|-    the console script to run (default -, standard input)\n"
+         "  --data-dir DIR     folder of the stored progress (default: the user's data folder)\n"
+         "  --memory-store     keep the stored progress in memory only\n"
+         "  --frame-time S     seconds per frame (default 1/60)\n"
+         "  --help             print this text\n"
+         "\n"
+         "The same seed, script and stored progress give the same output, byte for byte.\n";
+}
+
+}  // namespace headless
