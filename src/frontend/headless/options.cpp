@@ -151,7 +151,21 @@ std::string usage() {
          "  --frame-time S     seconds per frame (default 1/60)\n"
          "  --help             print this text\n"
          "\n"
-         "The same seed, script and stored progress give the same output, byte for byte.\n";
+         "The same seed, script and stored progress give the same output, byte for byte.\n"
+         "\n"
+         "Console commands, one a line ('#' starts a comment):\n"
+         "  step N | wait SECONDS | echo TEXT\n"
+         "  get OBJ.Component.field | set OBJ.Component.field VALUE\n"
+         "  call OBJ.Component.Operation [ARGS...]\n"
+         "  get|set OBJ.position | OBJ.active | OBJ.scale\n"
+         "  activate OBJ | deactivate OBJ | enable OBJ.Component | disable OBJ.Component\n"
+         "  spawn TEMPLATE X Y Z | rename OBJ NAME | destroy OBJ | find NAME | find #Tag\n"
+         "  input tilt X | input key down|up KEY | input axis NAME VALUE\n"
+         "  input touch began|moved|ended ID X Y | pointer down|up OBJ | click OBJ\n"
+         "  pref get|has|delete KEY | pref set KEY int|float|string VALUE | pref flush\n"
+         "  time | texts | sounds | log\n"
+         "OBJ is a name, #Tag or Parent/Child; values read and print as true, 42, 0.25,\n"
+         "(1, 2, 3), text (in double quotes when it has spaces), an OBJ or null.\n";
 }
 
 }  // namespace headless

@@ -42,6 +42,7 @@ class Probe : public vx::Behaviour<Probe> {
   }
   void Say(std::string text) { world().log().warning(text); }
   void Fail() { throw std::runtime_error("the probe refused"); }
+  void Quit() { world().quitApplication(); }
   vx::Routine RaiseFlagLater() {
     co_await vx::WaitSeconds{0.5};
     flag = true;
@@ -73,6 +74,7 @@ class Probe : public vx::Behaviour<Probe> {
         .op("Beep", &Probe::Beep)
         .op("Say", &Probe::Say)
         .op("Fail", &Probe::Fail)
+        .op("Quit", &Probe::Quit)
         .op("RaiseFlagLater", &Probe::RaiseFlagLater);
   }
 };

@@ -23,6 +23,13 @@ TEST_F(ConsoleFixture, WaitCountsFramesFromTheWrittenSecondsNotTheirFloatRoundin
   EXPECT_EQ(world.time().frameCount, 3);
 }
 
+TEST_F(ConsoleFixture, TheScriptEndsQuietlyWhenTheGameQuits) {
+  const ScriptResult result = run("step 2\ncall Main.Probe.Quit\nstep 5\necho unreached\n");
+  EXPECT_TRUE(result.ok);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(world.time().frameCount, 2);
+}
+
 TEST_F(ConsoleFixture, CommentsAndBlankLinesAreSkippedButTagsAreNot) {
   EXPECT_EQ(output("# a whole-line comment\n"
                    "\n"
