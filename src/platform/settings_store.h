@@ -64,6 +64,8 @@ class SettingsStore {
   bool flush();
   // True while there are writes that a flush has not made durable.
   bool dirty() const;
+  // Where later complaints (a refused flush) go: the world hands over its own log.
+  void setLog(Log* log) { log_ = log; }
 
  private:
   void set(std::string_view key, Value value);

@@ -28,7 +28,9 @@ class TreeCopyMap : public CloneMap {
 
 World::World(WorldOptions options)
     : random_(options.seed),
-      settings_(options.settings ? std::move(options.settings) : SettingsStore::inMemory()) {}
+      settings_(options.settings ? std::move(options.settings) : SettingsStore::inMemory()) {
+  settings_->setLog(&log_);
+}
 
 World::~World() {
   // Routine frames go first: their locals may still refer to live objects.
