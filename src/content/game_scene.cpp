@@ -2,6 +2,7 @@
 
 #include "content/ship.h"
 #include "interface/ui_manager.h"
+#include "platform/camera.h"
 #include "platform/object.h"
 #include "platform/render_attributes.h"
 #include "platform/world.h"
@@ -12,6 +13,7 @@ namespace {
 void buildCamera(vx::World& world) {
   vx::Object& camera = world.create("Main Camera");
   camera.setTag("MainCamera");
+  camera.add<vx::Camera>();
   // Behind and above the ship, looking down the track.
   camera.transform().setPosition({0, -210, -150});
   camera.transform().lookAt({0, -300, 260});

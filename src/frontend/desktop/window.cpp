@@ -62,6 +62,12 @@ int glfwKeyFor(Key key) {
       return GLFW_KEY_F11;
     case Key::F12:
       return GLFW_KEY_F12;
+    case Key::B:
+      return GLFW_KEY_B;
+    case Key::J:
+      return GLFW_KEY_J;
+    case Key::K:
+      return GLFW_KEY_K;
     case Key::Count:
       break;
   }

@@ -45,6 +45,9 @@ enum class Key {
   R,
   F11,
   F12,
+  B,
+  J,
+  K,
   Count
 };
 inline constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Count);

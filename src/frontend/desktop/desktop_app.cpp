@@ -1,0 +1,191 @@
+#include "frontend/desktop/desktop_app.h"
+
+#include <GLES3/gl3.h>
+
+#include <ctime>
+#include <iomanip>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "content/game_scene.h"
+#include "content/run_start.h"
+#include "frontend/autopilot/autopilot.h"
+#include "frontend/desktop/audio_device.h"
+#include "frontend/desktop/gl/screenshot.h"
+#include "frontend/desktop/mesh_cache.h"
+#include "frontend/desktop/run_controls.h"
+#include "frontend/desktop/scene_renderer.h"
+#include "frontend/desktop/texture_cache.h"
+#include "frontend/desktop/ui_renderer.h"
+#include "frontend/desktop/window.h"
+#include "platform/world.h"
+
+namespace vx::desktop {
+namespace {
+
+// Shaders compile and textures upload in the first frames; the benchmark leaves them out.
+constexpr int kWarmUpFrames = 30;
+
+std::uint64_t freshSeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device() ^
+         static_cast<std::uint64_t>(std::time(nullptr));
+}
+
+std::string timestampedName() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::ostringstream name;
+  name << "screenshot-" << std::put_time(&local, "%Y%m%d-%H%M%S") << ".png";
+  return name.str();
+}
+
+}  // namespace
+
+DesktopApp::DesktopApp(const DesktopOptions& options, std::ostream& out, std::ostream& errors)
+    : options_(options), out_(out), errors_(errors) {}
+
+DesktopApp::~DesktopApp() {
+  if (world_) world_->quitApplication();
+}
+
+std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, std::ostream& out,
+                                               std::ostream& errors, std::string* error) {
+  std::unique_ptr<DesktopApp> app(new DesktopApp(options, out, errors));
+  WindowOptions windowOptions;
+  windowOptions.width = options.width;
+  windowOptions.height = options.height;
+  windowOptions.fullscreen = options.fullscreen;
+  windowOptions.vsync = !app->unattended();
+  app->window_ = Window::open(windowOptions, error);
+  if (!app->window_) return nullptr;
+
+  app->dataDir_ = options.dataDir ? *options.dataDir : vx::SettingsStore::defaultFolder();
+  vx::WorldOptions worldOptions;
+  worldOptions.seed = options.seed ? *options.seed : freshSeed();
+  worldOptions.settings = vx::SettingsStore::openFolder(app->dataDir_, app->storeLog_);
+  app->world_ = std::make_unique<vx::World>(std::move(worldOptions));
+  vx::World& world = *app->world_;
+  world.log().echoToStderr(vx::LogLevel::Warning);
+  for (const vx::Log::Line& line : app->storeLog_.lines()) world.log().write(line.level, line.text);
+
+  app->textures_ = std::make_unique<TextureCache>();
+  app->meshes_ =
+      std::make_unique<MeshCache>([&world](std::string_view line) { world.log().warning(line); });
+  app->scene_ = SceneRenderer::create(*app->textures_, *app->meshes_, error);
+  if (!app->scene_) return nullptr;
+  app->interface_ = UiRenderer::create(*app->textures_, error);
+  if (!app->interface_) return nullptr;
+
+  if (!options.mute) {
+    std::ostream* sink = &errors;
+    app->audio_ = vx::AudioDevice::open(
+        [sink](std::string_view line) { *sink << "vantraxis: " << line << '\n'; });
+  }
+  app->sound_ = std::make_unique<AudioBridge>(app->audio_.get());
+
+  game::registerScenes(world);
+  world.loadScene(game::kGameSceneIndex);
+  app->screen_ = app->window_->framebufferSize();
+  world.resizeScreen(app->screen_.x, app->screen_.y);
+  // Until the menus lead into a run, the window starts one at once.
+  game::startRun(world, options.controls);
+  if (options.autopilot) app->autopilot_ = std::make_unique<game::Autopilot>(world);
+  app->lastFrame_ = FrameClock::Clock::now();
+  return app;
+}
+
+bool DesktopApp::frame() {
+  const auto start = FrameClock::Clock::now();
+  const double elapsed = std::chrono::duration<double>(start - lastFrame_).count();
+  lastFrame_ = start;
+
+  window_->pollEvents();
+  if (window_->shouldClose() || world_->application().quitRequested) {
+    report();
+    return false;
+  }
+  const glm::ivec2 framebuffer = window_->framebufferSize();
+  if (framebuffer != screen_ && framebuffer.x > 0 && framebuffer.y > 0) {
+    screen_ = framebuffer;
+    world_->resizeScreen(framebuffer.x, framebuffer.y);
+  }
+
+  const WindowInput& in = window_->input();
+  const Commands commands = mapper_.apply(in, screen_, options_.controls, world_->input());
+  if (commands.shipInputX) setShipInputX(*world_, *commands.shipInputX);
+  const auto left = static_cast<std::size_t>(MouseButton::Left);
+  pointer_.update(*world_, in.mouse, in.mousePressed[left], in.mouseReleased[left],
+                  glm::vec2(screen_));
+  if (commands.pause) togglePause(*world_);
+  if (commands.pauseForFocus) pauseIfRunning(*world_);
+  if (commands.bomb) dropBomb(*world_);
+  if (commands.toggleFullscreen) window_->toggleFullscreen();
+  if (autopilot_) autopilot_->drive();
+
+  // Unattended runs step exactly once a frame, so the same seed gives the same pictures.
+  const int steps = unattended() ? 1 : clock_.stepsFor(elapsed);
+  for (int i = 0; i < steps; ++i) world_->frame(static_cast<float>(FrameClock::kStep));
+  sound_->update(*world_);
+
+  ++framesRun_;
+  if (framesRun_ == kWarmUpFrames) measuredFrom_ = FrameClock::Clock::now();
+  const bool minimised = screen_.x <= 0 || screen_.y <= 0;
+  if (!minimised) render(screen_, framesRun_ > kWarmUpFrames);
+  if (commands.screenshot && !minimised) {
+    const std::filesystem::path path = dataDir_ / timestampedName();
+    saveScreenshot(path, screen_);
+  }
+  const bool finished = options_.frames > 0 && framesRun_ >= options_.frames;
+  if (finished && !options_.screenshot.empty()) saveScreenshot(options_.screenshot, screen_);
+  window_->swapBuffers();
+  textures_->collect();
+  if (finished) {
+    report();
+    return false;
+  }
+  if (!unattended())
+    std::this_thread::sleep_until(clock_.nextFrame(start, world_->time().targetFrameRate));
+  return true;
+}
+
+void DesktopApp::render(glm::ivec2 framebuffer, bool counted) {
+  glViewport(0, 0, framebuffer.x, framebuffer.y);
+  const SceneStats scene = scene_->draw(*world_, framebuffer);
+  const int interfaceCalls = interface_->draw(*world_, framebuffer, pointer_);
+  if (!counted) return;
+  ++stats_.frames;
+  stats_.drawCalls += scene.drawCalls + interfaceCalls;
+  stats_.sceneDrawCalls += scene.drawCalls;
+  stats_.meshes += scene.meshes;
+  stats_.sprites += scene.sprites;
+}
+
+void DesktopApp::saveScreenshot(const std::filesystem::path& path, glm::ivec2 framebuffer) {
+  std::error_code ignored;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
+  std::string error;
+  if (vx::desktop::saveScreenshot(path.string(), framebuffer.x, framebuffer.y, &error)) {
+    out_ << "vantraxis: saved " << path.string() << '\n';
+  } else {
+    errors_ << "vantraxis: cannot save the screenshot: " << error << '\n';
+    exitCode_ = 1;
+  }
+}
+
+void DesktopApp::report() {
+  if (!options_.benchmark || stats_.frames == 0) return;
+  const double seconds =
+      std::chrono::duration<double>(FrameClock::Clock::now() - measuredFrom_).count();
+  const double frames = stats_.frames;
+  out_ << std::fixed << std::setprecision(1) << "frames " << stats_.frames << " at " << screen_.x
+       << "x" << screen_.y << " in " << seconds << " s: " << frames / seconds << " fps; per frame "
+       << static_cast<double>(stats_.drawCalls) / frames << " draw calls (scene "
+       << static_cast<double>(stats_.sceneDrawCalls) / frames << "), "
+       << static_cast<double>(stats_.meshes) / frames << " meshes, "
+       << static_cast<double>(stats_.sprites) / frames << " sprites\n";
+}
+
+}  // namespace vx::desktop

@@ -1,0 +1,95 @@
+// The windowed game, one frame per call: input in, the game's frame, the scene and interface
+// drawn, the sound updated, the picture shown. The program (or, later, the browser) calls
+// frame() for as long as it returns true; the game has no loop or thread of its own.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "frontend/desktop/audio_bridge.h"
+#include "frontend/desktop/desktop_options.h"
+#include "frontend/desktop/frame_clock.h"
+#include "frontend/desktop/input_mapping.h"
+#include "frontend/desktop/widget_pointer.h"
+#include "platform/log.h"
+
+namespace vx {
+class AudioDevice;
+class World;
+}  // namespace vx
+
+namespace game {
+class Autopilot;
+}
+
+namespace vx::desktop {
+
+class MeshCache;
+class SceneRenderer;
+class TextureCache;
+class UiRenderer;
+class Window;
+
+// Counted from the end of the warm-up, for the benchmark's report.
+struct FrameStats {
+  int frames = 0;
+  double seconds = 0;
+  long long drawCalls = 0;
+  long long sceneDrawCalls = 0;
+  long long meshes = 0;
+  long long sprites = 0;
+};
+
+class DesktopApp {
+ public:
+  // nullptr and a message when there is no window to be had.
+  static std::unique_ptr<DesktopApp> create(const DesktopOptions& options, std::ostream& out,
+                                            std::ostream& errors, std::string* error);
+  ~DesktopApp();
+  DesktopApp(const DesktopApp&) = delete;
+  DesktopApp& operator=(const DesktopApp&) = delete;
+
+  // Runs one frame; false once the game should end (window closed, frames done).
+  bool frame();
+  int exitCode() const { return exitCode_; }
+  const FrameStats& stats() const { return stats_; }
+  vx::World& world() { return *world_; }
+
+ private:
+  DesktopApp(const DesktopOptions& options, std::ostream& out, std::ostream& errors);
+  bool unattended() const { return options_.benchmark || options_.frames > 0; }
+  void render(glm::ivec2 framebuffer, bool counted);
+  void saveScreenshot(const std::filesystem::path& path, glm::ivec2 framebuffer);
+  void report();
+
+  DesktopOptions options_;
+  std::ostream& out_;
+  std::ostream& errors_;
+  std::filesystem::path dataDir_;
+  vx::Log storeLog_;  // the settings store reports here for as long as it lives
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<vx::World> world_;
+  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<MeshCache> meshes_;
+  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<UiRenderer> interface_;
+  std::unique_ptr<vx::AudioDevice> audio_;
+  std::unique_ptr<AudioBridge> sound_;
+  std::unique_ptr<game::Autopilot> autopilot_;
+  InputMapper mapper_;
+  WidgetPointer pointer_;
+  FrameClock clock_;
+  FrameClock::Clock::time_point lastFrame_{};
+  FrameClock::Clock::time_point measuredFrom_{};
+  glm::ivec2 screen_{0};
+  int framesRun_ = 0;
+  int exitCode_ = 0;
+  FrameStats stats_;
+};
+
+}  // namespace vx::desktop

@@ -1,0 +1,32 @@
+#include "frontend/desktop/desktop_main.h"
+
+#include "frontend/desktop/desktop_app.h"
+
+namespace vx::desktop {
+
+int runDesktop(const DesktopOptions& options, std::ostream& out, std::ostream& errors) {
+  std::string error;
+  std::unique_ptr<DesktopApp> app = DesktopApp::create(options, out, errors, &error);
+  if (!app) {
+    errors << "vantraxis: " << error << '\n';
+    return 1;
+  }
+  while (app->frame()) {
+  }
+  return app->exitCode();
+}
+
+int desktopMain(std::span<const std::string_view> args, std::ostream& out, std::ostream& errors) {
+  const ParsedDesktopOptions parsed = parseDesktopOptions(args);
+  if (!parsed.ok()) {
+    errors << "vantraxis: " << parsed.error << " (see vantraxis --help)\n";
+    return 2;
+  }
+  if (parsed.options.help) {
+    out << desktopUsage();
+    return 0;
+  }
+  return runDesktop(parsed.options, out, errors);
+}
+
+}  // namespace vx::desktop

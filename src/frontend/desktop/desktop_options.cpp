@@ -1,0 +1,164 @@
+#include "frontend/desktop/desktop_options.h"
+
+#include <charconv>
+#include <functional>
+#include <vector>
+
+namespace vx::desktop {
+namespace {
+
+template <class Number>
+bool readNumber(std::string_view text, Number& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool readSize(std::string_view text, int& width, int& height) {
+  const std::size_t x = text.find_first_of("xX");
+  if (x == std::string_view::npos) return false;
+  return readNumber(text.substr(0, x), width) && readNumber(text.substr(x + 1), height) &&
+         width > 0 && height > 0;
+}
+
+struct Option {
+  std::string_view name;
+  bool takesValue;
+  // Returns an error message, empty when the value was good.
+  std::function<std::string(DesktopOptions&, std::string_view)> apply;
+};
+
+const std::vector<Option>& table() {
+  static const std::vector<Option> options = {
+      {"--window", true,
+       [](DesktopOptions& o, std::string_view v) -> std::string {
+         return readSize(v, o.width, o.height) ? ""
+                                               : "--window wants WIDTHxHEIGHT, such as 1280x720";
+       }},
+      {"--fullscreen", false,
+       [](DesktopOptions& o, std::string_view) -> std::string {
+         o.fullscreen = true;
+         return "";
+       }},
+      {"--data-dir", true,
+       [](DesktopOptions& o, std::string_view v) -> std::string {
+         if (v.empty()) return "--data-dir wants a folder";
+         o.dataDir = std::filesystem::path(v);
+         return "";
+       }},
+      {"--seed", true,
+       [](DesktopOptions& o, std::string_view v) -> std::string {
+         std::uint64_t seed = 0;
+         if (!readNumber(v, seed)) return "--seed wants a whole number";
+         o.seed = seed;
+         return "";
+       }},
+      {"--mute", false,
+       [](DesktopOptions& o, std::string_view) -> std::string {
+         o.mute = true;
+         return "";
+       }},
+      {"--screenshot", true,
+       [](DesktopOptions& o, std::string_view v) -> std::string {
+         if (v.empty()) return "--screenshot wants a file name";
+         o.screenshot = std::string(v);
+         return "";
+       }},
+      {"--frames", true,
+       [](DesktopOptions& o, std::string_view v) -> std::string {
+         return readNumber(v, o.frames) && o.frames > 0 ? "" : "--frames wants a positive number";
+       }},
+      {"--controls", true,
+       [](DesktopOptions& o, std::string_view v) -> std::string {
+         if (v == "tilt") {
+           o.controls = game::Controls::Tilt;
+         } else if (v == "buttons") {
+           o.controls = game::Controls::Buttons;
+         } else {
+           return "--controls wants tilt or buttons";
+         }
+         return "";
+       }},
+      {"--autopilot", false,
+       [](DesktopOptions& o, std::string_view) -> std::string {
+         o.autopilot = true;
+         return "";
+       }},
+      {"--benchmark", false,
+       [](DesktopOptions& o, std::string_view) -> std::string {
+         o.benchmark = true;
+         return "";
+       }},
+      {"--help", false,
+       [](DesktopOptions& o, std::string_view) -> std::string {
+         o.help = true;
+         return "";
+       }},
+  };
+  return options;
+}
+
+}  // namespace
+
+ParsedDesktopOptions parseDesktopOptions(std::span<const std::string_view> args) {
+  ParsedDesktopOptions parsed;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view name = args[i];
+    std::optional<std::string_view> value;
+    if (const std::size_t eq = name.find('='); eq != std::string_view::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+    }
+    const Option* option = nullptr;
+    for (const Option& candidate : table()) {
+      if (candidate.name == name) option = &candidate;
+    }
+    if (!option) {
+      parsed.error = "unknown option " + std::string(name);
+      return parsed;
+    }
+    if (option->takesValue && !value) {
+      if (i + 1 >= args.size()) {
+        parsed.error = std::string(name) + " needs a value";
+        return parsed;
+      }
+      value = args[++i];
+    }
+    if (!option->takesValue && value) {
+      parsed.error = std::string(name) + " takes no value";
+      return parsed;
+    }
+    if (std::string error = option->apply(parsed.options, value.value_or("")); !error.empty()) {
+      parsed.error = error;
+      return parsed;
+    }
+  }
+  if (!parsed.options.screenshot.empty() && parsed.options.frames == 0)
+    parsed.error = "--screenshot needs --frames N";
+  return parsed;
+}
+
+std::string desktopUsage() {
+  return "usage: vantraxis [options]              the game in a window\n"
+         "       vantraxis --headless [options]   no window: run a console script "
+         "(vantraxis --headless --help)\n"
+         "\n"
+         "  --window WxH         window size in pixels (default 1280x720)\n"
+         "  --fullscreen         start full screen (F11 switches at any time)\n"
+         "  --data-dir DIR       keep progress in DIR instead of the user's data folder\n"
+         "  --seed N             seed of the random generator (default: a new one each launch)\n"
+         "  --mute               no sound at all\n"
+         "  --controls MODE      tilt (mouse or stick stands in for tilting) or buttons\n"
+         "  --autopilot          the ship steers and fires by itself\n"
+         "  --frames N           stop after N frames\n"
+         "  --screenshot FILE    with --frames: save the last frame as a PNG, then exit\n"
+         "  --benchmark          as fast as possible, one game step a frame; prints frame rates\n"
+         "  --help               this text\n"
+         "\n"
+         "Keys: arrows or A/D steer, Space or Left Ctrl fire missiles, K or Left Alt fire the "
+         "laser,\n"
+         "B drops a bomb, Escape pauses, F11 full screen, F12 saves a screenshot.\n"
+         "Gamepad: left stick or d-pad steers, A missiles, X or B laser, Y bomb, Start pauses.\n";
+}
+
+}  // namespace vx::desktop

@@ -1,0 +1,42 @@
+// The windowed game's command line: window size and mode, where progress is stored, the seed,
+// sound, the control mode, and the unattended modes that tests and benchmarks use.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "content/run_start.h"
+
+namespace vx::desktop {
+
+struct DesktopOptions {
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  std::optional<std::filesystem::path> dataDir;  // else the user's data folder
+  std::optional<std::uint64_t> seed;             // else a fresh one every launch
+  bool mute = false;
+  std::string screenshot;  // with `frames`: render that many frames, save a PNG, exit
+  int frames = 0;          // 0: run until the window closes
+  game::Controls controls = game::Controls::Buttons;
+  bool autopilot = false;
+  // Unpaced, one game step per frame, frame statistics printed at exit (with `frames`).
+  bool benchmark = false;
+  bool help = false;
+};
+
+struct ParsedDesktopOptions {
+  DesktopOptions options;
+  std::string error;  // empty when the command line was understood
+  bool ok() const { return error.empty(); }
+};
+
+// Reads the arguments after the program name; values follow as the next argument or after '='.
+ParsedDesktopOptions parseDesktopOptions(std::span<const std::string_view> args);
+std::string desktopUsage();
+
+}  // namespace vx::desktop

@@ -1,0 +1,26 @@
+// The GPU copies of the named meshes, built the first time a renderer asks for one. A name the
+// library does not have draws as a box (logged once), so a typo shows instead of vanishing.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "frontend/desktop/gl/mesh.h"
+
+namespace vx::desktop {
+
+class MeshCache {
+ public:
+  using LogFn = std::function<void(std::string_view)>;
+  explicit MeshCache(LogFn log) : log_(std::move(log)) {}
+
+  const GpuMesh& get(std::string_view name);
+
+ private:
+  LogFn log_;
+  std::map<std::string, GpuMesh, std::less<>> meshes_;
+};
+
+}  // namespace vx::desktop

@@ -1,0 +1,59 @@
+#include "frontend/desktop/run_controls.h"
+
+#include <string_view>
+
+#include "core/player.h"
+#include "interface/ui_manager.h"
+#include "platform/object.h"
+#include "platform/world.h"
+
+namespace vx::desktop {
+namespace {
+
+game::Player* ship(const vx::World& world) {
+  vx::Object* object = world.findWithTag("Player");
+  return object ? object->get<game::Player>() : nullptr;
+}
+
+game::UIManager* manager(const vx::World& world) {
+  vx::Object* object = world.findWithTag("ManagerUI");
+  return object ? object->get<game::UIManager>() : nullptr;
+}
+
+// Calls a registered operation without arguments; one that makes a routine starts it.
+bool callOperation(vx::Component& component, std::string_view name) {
+  const vx::OperationInfo* op = component.typeInfo().operation(name, 0);
+  if (!op) return false;
+  vx::Invocation result = op->call(component, {});
+  if (op->makesRoutine) component.startRoutine(std::move(result.routine), std::string(name));
+  return true;
+}
+
+}  // namespace
+
+void togglePause(vx::World& world) {
+  if (game::UIManager* ui = manager(world); ui && callOperation(*ui, "PauseButton")) return;
+  if (game::Player* player = ship(world)) player->Paused = !player->Paused;
+}
+
+bool runPaused(const vx::World& world) {
+  const game::Player* player = ship(world);
+  return player && player->Paused;
+}
+
+void pauseIfRunning(vx::World& world) {
+  const game::Player* player = ship(world);
+  if (!player || !player->isActiveAndEnabled() || player->dead || player->Paused) return;
+  togglePause(world);
+}
+
+bool dropBomb(vx::World& world) {
+  game::Player* player = ship(world);
+  return player && callOperation(*player, "DestroyAllEnemies");
+}
+
+void setShipInputX(vx::World& world, float value) {
+  if (game::Player* player = ship(world)) player->inputX = value;
+}
+
+}  // namespace vx::desktop

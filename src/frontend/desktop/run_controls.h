@@ -1,0 +1,21 @@
+// The run's actions that the desktop's keys, gamepad and window events reach: pausing through the
+// pause button's path, the bomb, and the ship's sideways input. Operations are found by name, so
+// they start working as soon as the game registers them.
+#pragma once
+
+namespace vx {
+class World;
+}
+
+namespace vx::desktop {
+
+// The interface manager's "PauseButton" when it has one, else the ship's `Paused` flipped.
+void togglePause(vx::World& world);
+// Pauses (as the pause button does) a run that is going and not paused already.
+void pauseIfRunning(vx::World& world);
+// The ship's "DestroyAllEnemies", when it has one. Returns whether it was there.
+bool dropBomb(vx::World& world);
+void setShipInputX(vx::World& world, float value);
+bool runPaused(const vx::World& world);
+
+}  // namespace vx::desktop

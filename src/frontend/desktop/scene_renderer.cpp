@@ -1,0 +1,238 @@
+// Opaque meshes first (front to back order does not matter much for llvmpipe; state changes do),
+// then see-through meshes far to near, then additive glows and sprites, which never write depth.
+#include "frontend/desktop/scene_renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "platform/object.h"
+#include "platform/render_attributes.h"
+#include "platform/world.h"
+
+namespace vx::desktop {
+namespace {
+
+constexpr float kEmissionStrength = 0.55f;  // emission colours tint, the light still shapes
+constexpr float kSpecular = 0.35f;
+constexpr float kRim = 0.35f;  // a bright edge keeps dark shapes apart from the dark sky
+constexpr glm::vec3 kAmbient{0.16f, 0.19f, 0.28f};
+constexpr glm::vec3 kDefaultLightDirection{0.3f, -0.8f, 0.5f};
+constexpr glm::vec4 kEngineFlame{0.35f, 0.75f, 1.0f, 0.9f};
+
+glm::vec4 rgba(const vx::Color& c) { return {c.r, c.g, c.b, c.a}; }
+glm::vec3 rgb(const vx::Color& c) { return {c.r, c.g, c.b}; }
+
+using Frustum = std::array<glm::vec4, 6>;
+
+Frustum frustumOf(const glm::mat4& m) {
+  auto row = [&](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+  Frustum planes = {row(3) + row(0), row(3) - row(0), row(3) + row(1),
+                    row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+  for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
+  return planes;
+}
+
+bool visible(const Frustum& frustum, glm::vec3 centre, float radius) {
+  for (const glm::vec4& p : frustum) {
+    if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+  }
+  return true;
+}
+
+float largestScale(const glm::mat4& model) {
+  return std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                   glm::length(glm::vec3(model[2]))});
+}
+
+}  // namespace
+
+std::unique_ptr<SceneRenderer> SceneRenderer::create(TextureCache& textures, MeshCache& meshes,
+                                                     std::string* error) {
+  std::unique_ptr<SceneRenderer> renderer(new SceneRenderer(textures, meshes));
+  renderer->lit_ = LitPass::create(error);
+  if (!renderer->lit_) return nullptr;
+  renderer->sprites_ = SpriteBatch::create(error);
+  if (!renderer->sprites_) return nullptr;
+  renderer->backdrop_ = Backdrop::create(error);
+  if (!renderer->backdrop_) return nullptr;
+  return renderer;
+}
+
+LitMaterial SceneRenderer::material(const vx::MeshRenderer& renderer) {
+  const vx::Material& m = renderer.material;
+  LitMaterial out;
+  out.colour = rgba(m.color);
+  out.specular = kSpecular;
+  out.rim = kRim;
+  if (m.hasColor("_EmisColor")) out.emission = rgb(m.getColor("_EmisColor")) * kEmissionStrength;
+  if (m.mainTexture) {
+    out.texture = textures_.game(m.mainTexture);
+  } else if (!m.textureName.empty()) {
+    out.texture = &textures_.surface(m.textureName);
+  }
+  out.textureOffset = m.mainTextureOffset;
+  out.textureScale = m.mainTextureScale;
+  if (m.shading == vx::Shading::Unlit || m.shading == vx::Shading::Glow) {
+    // Light plays no part: the colour itself is what shows.
+    out.emission += glm::vec3(out.colour) * (m.shading == vx::Shading::Glow ? out.colour.w : 1.0f);
+    out.colour = glm::vec4(0.0f, 0.0f, 0.0f, out.colour.w);
+    out.specular = 0.0f;
+    out.rim = 0.0f;
+    out.texture = nullptr;
+  }
+  return out;
+}
+
+void SceneRenderer::drawBackdrop(vx::World& world, SceneStats& stats) {
+  if (backdrops_.empty()) {
+    // The default sky: two star layers drifting toward the viewer at different speeds over a
+    // faint nebula, so the ship seems to fly even on an empty track.
+    const float t = static_cast<float>(world.time().time);
+    GLint viewport[4] = {0, 0, 1, 1};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const glm::vec2 pixels{static_cast<float>(viewport[2]), static_cast<float>(viewport[3])};
+    backdrop_->draw(textures_.surface("starfield"), {0.0f, t * 0.01f}, pixels / 420.0f,
+                    glm::vec4(0.8f));
+    backdrop_->draw(textures_.surface("nebula"), {t * 0.002f, t * 0.004f}, pixels / 900.0f,
+                    glm::vec4(0.55f), true);
+    backdrop_->draw(textures_.surface("starfield"), {0.37f, 0.21f + t * 0.035f}, pixels / 260.0f,
+                    glm::vec4(0.55f, 0.6f, 0.8f, 1.0f), true);
+    stats.drawCalls += 3;
+    return;
+  }
+  bool first = true;
+  for (const Queued& q : backdrops_) {
+    const vx::Material& m = q.renderer->material;
+    const Texture* texture = m.mainTexture ? textures_.game(m.mainTexture) : nullptr;
+    if (!texture) texture = &textures_.surface(m.textureName.empty() ? "starfield" : m.textureName);
+    backdrop_->draw(*texture, m.mainTextureOffset, m.mainTextureScale, rgba(m.color), !first);
+    first = false;
+    ++stats.drawCalls;
+  }
+}
+
+SceneStats SceneRenderer::draw(vx::World& world, glm::ivec2 framebuffer) {
+  SceneStats stats;
+  const vx::Object* camera = mainCamera(world);
+  const SceneView view = camera ? sceneView(*camera, framebuffer) : defaultSceneView(framebuffer);
+  const glm::mat4 viewProjection = view.projection * view.view;
+  const Frustum frustum = frustumOf(viewProjection);
+
+  opaque_.clear();
+  blended_.clear();
+  glowing_.clear();
+  backdrops_.clear();
+  for (vx::Object* object : world.objects()) {
+    if (!object->activeInHierarchy() || object->destroyRequested()) continue;
+    const auto* renderer = object->get<vx::MeshRenderer>();
+    if (!renderer || !renderer->enabled()) continue;
+    const glm::mat4 model = object->transform().localToWorld();
+    if (renderer->material.shading == vx::Shading::Backdrop) {
+      backdrops_.push_back({renderer, model, 0.0f});
+      continue;
+    }
+    const glm::vec3 centre(model[3]);
+    if (!visible(frustum, centre, largestScale(model))) continue;
+    const Queued q{renderer, model, glm::length(centre - view.eye)};
+    if (renderer->material.shading == vx::Shading::Glow) {
+      glowing_.push_back(q);
+    } else if (renderer->material.color.a < 0.999f) {
+      blended_.push_back(q);
+    } else {
+      opaque_.push_back(q);
+    }
+  }
+
+  glClearColor(view.background.x, view.background.y, view.background.z, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  drawBackdrop(world, stats);
+
+  LitFrame frame;
+  frame.viewProjection = viewProjection;
+  frame.cameraPosition = view.eye;
+  frame.lightDirection = kDefaultLightDirection;
+  frame.ambient = kAmbient;
+  frame.fogColour = view.background;
+  frame.fogDensity = view.fogDensity;
+  frame.fogStart = view.fogStart;
+  for (const vx::Light* light : world.findObjectsOfType<vx::Light>()) {
+    if (!light->enabled() || light->kind != vx::Light::Kind::Directional) continue;
+    frame.lightDirection = light->transform().forward();
+    frame.lightColour = rgb(light->color) * light->intensity;
+    break;
+  }
+  lit_->begin(frame);
+  for (const Queued& q : opaque_) {
+    lit_->draw(meshes_.get(q.renderer->mesh), q.model, material(*q.renderer));
+    ++stats.drawCalls;
+  }
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  if (!blended_.empty()) {
+    std::sort(blended_.begin(), blended_.end(),
+              [](const Queued& a, const Queued& b) { return a.distance > b.distance; });
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (const Queued& q : blended_) {
+      lit_->draw(meshes_.get(q.renderer->mesh), q.model, material(*q.renderer));
+      ++stats.drawCalls;
+    }
+  }
+  if (!glowing_.empty()) {
+    glBlendFunc(GL_ONE, GL_ONE);
+    glDisable(GL_CULL_FACE);
+    for (const Queued& q : glowing_) {
+      lit_->draw(meshes_.get(q.renderer->mesh), q.model, material(*q.renderer));
+      ++stats.drawCalls;
+    }
+  }
+  glDepthMask(GL_TRUE);
+  stats.meshes = static_cast<int>(opaque_.size() + blended_.size() + glowing_.size());
+
+  drawSprites(world, view, stats);
+  return stats;
+}
+
+void SceneRenderer::drawSprites(vx::World& world, const SceneView& view, SceneStats& stats) {
+  std::map<std::tuple<std::string, bool, bool>, std::vector<Sprite>> groups;
+  std::vector<Sprite>& glows = groups[{"glow", false, false}];
+  const float t = static_cast<float>(world.time().unscaledTime);
+  for (vx::Object* object : world.objects()) {
+    if (!object->activeInHierarchy() || object->destroyRequested()) continue;
+    const auto* sprite = object->get<vx::SpriteRenderer>();
+    if (sprite && sprite->enabled()) {
+      const glm::vec3 scale = object->transform().lossyScale();
+      const float size = std::max(sprite->size.x, sprite->size.y) * std::max(scale.x, scale.y);
+      groups[{sprite->sprite, sprite->flipX, sprite->flipY}].push_back(
+          {object->transform().position(), size, rgba(sprite->color)});
+    }
+    const auto* light = object->get<vx::Light>();
+    if (light && light->enabled() && light->kind == vx::Light::Kind::Point) {
+      glows.push_back({object->transform().position(), std::min(light->range * 0.1f, 60.0f),
+                       glm::vec4(rgb(light->color) * light->intensity, 0.8f)});
+    }
+  }
+  // Every ship mesh burns at its nozzle (the model's nose is +z, its tail at -0.5).
+  for (const Queued& q : opaque_) {
+    if (q.renderer->mesh != "ship") continue;
+    const float flicker = 1.0f + 0.08f * std::sin(t * 53.0f) + 0.05f * std::sin(t * 31.0f);
+    const float scale = largestScale(q.model);
+    glows.push_back({glm::vec3(q.model * glm::vec4(0.0f, 0.0f, -0.6f, 1.0f)),
+                     scale * 0.9f * flicker, kEngineFlame});
+    glows.push_back({glm::vec3(q.model * glm::vec4(0.0f, 0.0f, -0.75f, 1.0f)),
+                     scale * 1.6f * flicker, kEngineFlame * glm::vec4(0.5f, 0.6f, 1.0f, 0.5f)});
+  }
+  const SpriteCamera camera{view.view, view.projection * view.view, view.eye, view.fogDensity,
+                            view.fogStart};
+  for (const auto& [key, sprites] : groups) {
+    if (sprites.empty()) continue;
+    const auto& [name, flipX, flipY] = key;
+    sprites_->draw(sprites, textures_.sprite(name, flipX, flipY), camera);
+    ++stats.drawCalls;
+    stats.sprites += static_cast<int>(sprites.size());
+  }
+}
+
+}  // namespace vx::desktop

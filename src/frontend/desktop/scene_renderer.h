@@ -1,0 +1,59 @@
+// Draws the world's scene through its main camera: the backdrop, every active mesh with its
+// material (lit, unlit, see-through, glowing), the sprites as additive glows and the ship's engine
+// flame. It knows no game object by name: whatever the scene holds is drawn.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "frontend/desktop/gl/backdrop.h"
+#include "frontend/desktop/gl/lit_pass.h"
+#include "frontend/desktop/gl/sprite_batch.h"
+#include "frontend/desktop/mesh_cache.h"
+#include "frontend/desktop/scene_view.h"
+#include "frontend/desktop/texture_cache.h"
+
+namespace vx {
+class World;
+class MeshRenderer;
+}  // namespace vx
+
+namespace vx::desktop {
+
+struct SceneStats {
+  int drawCalls = 0;
+  int meshes = 0;
+  int sprites = 0;
+};
+
+class SceneRenderer {
+ public:
+  static std::unique_ptr<SceneRenderer> create(TextureCache& textures, MeshCache& meshes,
+                                               std::string* error);
+
+  // Leaves depth testing on and the depth buffer filled; the interface draws after it.
+  SceneStats draw(vx::World& world, glm::ivec2 framebuffer);
+
+ private:
+  struct Queued {
+    const vx::MeshRenderer* renderer;
+    glm::mat4 model;
+    float distance;
+  };
+  SceneRenderer(TextureCache& textures, MeshCache& meshes) : textures_(textures), meshes_(meshes) {}
+  void drawBackdrop(vx::World& world, SceneStats& stats);
+  LitMaterial material(const vx::MeshRenderer& renderer);
+  void drawSprites(vx::World& world, const SceneView& view, SceneStats& stats);
+
+  TextureCache& textures_;
+  MeshCache& meshes_;
+  std::unique_ptr<LitPass> lit_;
+  std::unique_ptr<SpriteBatch> sprites_;
+  std::unique_ptr<Backdrop> backdrop_;
+  std::vector<Queued> opaque_, blended_, glowing_, backdrops_;
+};
+
+}  // namespace vx::desktop

@@ -1,0 +1,48 @@
+#include "frontend/desktop/texture_cache.h"
+
+#include "frontend/desktop/named_images.h"
+
+namespace vx::desktop {
+
+const Texture& TextureCache::surface(std::string_view name) {
+  auto found = surfaces_.find(name);
+  if (found == surfaces_.end())
+    found = surfaces_.emplace(std::string(name), Texture(surfaceImage(name))).first;
+  return found->second;
+}
+
+const Texture& TextureCache::sprite(std::string_view name, bool flipX, bool flipY) {
+  const auto key = std::make_tuple(std::string(name), flipX, flipY);
+  auto found = sprites_.find(key);
+  if (found == sprites_.end()) {
+    Image image = spriteImage(name);
+    if (flipX || flipY) image = mirrored(image, flipX, flipY);
+    found = sprites_.emplace(key, Texture(image, {false, true})).first;
+  }
+  return found->second;
+}
+
+const Texture* TextureCache::game(const std::shared_ptr<vx::Texture>& texture) {
+  if (!texture || texture->width <= 0 || texture->height <= 0 ||
+      texture->rgba.size() < static_cast<std::size_t>(texture->width * texture->height * 4))
+    return nullptr;
+  Upload& upload = game_[texture.get()];
+  // The same address may belong to a new texture once the old one is gone.
+  const bool stale = upload.source.lock() != texture;
+  if (stale || !upload.texture.valid() || upload.revision != texture->revision) {
+    Image image(texture->width, texture->height);
+    image.rgba = texture->rgba;
+    upload.texture = Texture(image, {false, true});
+    upload.source = texture;
+    upload.revision = texture->revision;
+  }
+  return &upload.texture;
+}
+
+void TextureCache::collect() {
+  for (auto it = game_.begin(); it != game_.end();) {
+    it = it->second.source.expired() ? game_.erase(it) : std::next(it);
+  }
+}
+
+}  // namespace vx::desktop

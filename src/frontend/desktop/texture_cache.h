@@ -1,0 +1,38 @@
+// GPU textures the renderers share: the named pictures made in code, uploaded the first time they
+// are asked for, and the game's own textures (raw images, pictures), uploaded again whenever their
+// revision changes and dropped once the game lets go of them.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "frontend/desktop/gl/texture.h"
+#include "platform/texture.h"
+
+namespace vx::desktop {
+
+class TextureCache {
+ public:
+  const Texture& surface(std::string_view name);
+  const Texture& sprite(std::string_view name, bool flipX = false, bool flipY = false);
+  // nullptr for a texture with no pixels.
+  const Texture* game(const std::shared_ptr<vx::Texture>& texture);
+  // Forgets uploads of game textures that no longer exist.
+  void collect();
+  std::size_t gameTextureCount() const { return game_.size(); }
+
+ private:
+  struct Upload {
+    std::weak_ptr<vx::Texture> source;
+    std::uint32_t revision = 0;
+    Texture texture;
+  };
+  std::map<std::string, Texture, std::less<>> surfaces_;
+  std::map<std::tuple<std::string, bool, bool>, Texture> sprites_;
+  std::map<const vx::Texture*, Upload> game_;
+};
+
+}  // namespace vx::desktop

@@ -1,0 +1,109 @@
+#include "frontend/desktop/ui_renderer.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "frontend/desktop/ui_styles.h"
+#include "frontend/desktop/widget_order.h"
+#include "frontend/desktop/widget_pointer.h"
+#include "platform/object.h"
+#include "platform/widgets.h"
+#include "platform/world.h"
+
+namespace vx::desktop {
+namespace {
+
+constexpr glm::vec4 kGaugeTrack{0.02f, 0.03f, 0.07f, 0.55f};
+
+glm::vec4 rgba(const vx::Color& c) { return {c.r, c.g, c.b, c.a}; }
+UiRect toUi(const vx::Rect& r) { return {r.x, r.y, r.width, r.height}; }
+
+// Sprite names with a picture of their own; any other image is a rounded panel in its colour.
+bool pictured(std::string_view sprite) {
+  return sprite == "glow" || sprite == "reticle" || sprite == "flare" || sprite == "spark";
+}
+
+FillMethod fillMethod(vx::Image::Fill fill) {
+  switch (fill) {
+    case vx::Image::Fill::Vertical:
+      return FillMethod::BottomToTop;
+    case vx::Image::Fill::Radial:
+      return FillMethod::Radial;
+    case vx::Image::Fill::None:
+    case vx::Image::Fill::Horizontal:
+      break;
+  }
+  return FillMethod::LeftToRight;
+}
+
+// Lit under the pointer, darker while held, faded when it cannot be pressed.
+glm::vec4 buttonTint(const vx::Object& object, const WidgetPointer& pointer, glm::vec4 colour) {
+  const vx::Button* button = object.get<vx::Button>();
+  if (!button) return colour;
+  if (!button->interactable) return {glm::vec3(colour) * 0.6f, colour.w * 0.5f};
+  if (pointer.held() == &object) return {glm::vec3(colour) * 0.75f, colour.w};
+  if (pointer.hovered() == &object)
+    return {glm::min(glm::vec3(colour) * 1.2f + 0.05f, glm::vec3(1.0f)), colour.w};
+  return colour;
+}
+
+}  // namespace
+
+std::unique_ptr<UiRenderer> UiRenderer::create(TextureCache& textures, std::string* error) {
+  std::unique_ptr<UiRenderer> renderer(new UiRenderer(textures));
+  renderer->batch_ = UiBatch::create(error);
+  if (!renderer->batch_) return nullptr;
+  renderer->regular_ = FontAtlas::load(kDefaultFontPath, error);
+  if (!renderer->regular_) return nullptr;
+  renderer->bold_ = FontAtlas::load(kDefaultBoldFontPath, error);
+  if (!renderer->bold_) return nullptr;
+  renderer->regularText_ = std::make_unique<TextRenderer>(*renderer->regular_);
+  renderer->boldText_ = std::make_unique<TextRenderer>(*renderer->bold_);
+  return renderer;
+}
+
+void UiRenderer::drawWidget(const vx::Object& object, glm::vec2 screen, float scale,
+                            const WidgetPointer& pointer) {
+  const UiRect area = toUi(vx::screenRect(object, screen));
+  if (const auto* image = object.get<vx::Image>(); image && image->enabled()) {
+    const glm::vec4 colour = buttonTint(object, pointer, rgba(image->color));
+    const float radius = std::min({area.width, area.height}) * 0.2f;
+    const Texture* texture = pictured(image->sprite) ? &textures_.sprite(image->sprite) : nullptr;
+    if (image->fill == vx::Image::Fill::None) {
+      if (texture) {
+        batch_->image(area, *texture, colour);
+      } else {
+        batch_->rect(area, colour, radius);
+      }
+    } else {
+      // A gauge shows how much is left against a dark track of its full length.
+      batch_->rect(area, kGaugeTrack, radius);
+      batch_->filled(area, std::clamp(image->fillAmount, 0.0f, 1.0f), fillMethod(image->fill),
+                     colour, texture, radius);
+    }
+  }
+  if (const auto* raw = object.get<vx::RawImage>(); raw && raw->enabled()) {
+    if (const Texture* texture = textures_.game(raw->texture))
+      batch_->image(area, *texture, buttonTint(object, pointer, rgba(raw->color)));
+  }
+  if (const auto* text = object.get<vx::Text>(); text && text->enabled() && !text->text.empty()) {
+    TextRenderer& renderer = text->bold ? *boldText_ : *regularText_;
+    renderer.draw(*batch_, text->text, area, widgetTextStyle(*text, scale));
+  }
+}
+
+int UiRenderer::draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPointer& pointer) {
+  const glm::vec2 screen(framebuffer);
+  const float scale = vx::uiScale(screen);
+  batch_->begin(framebuffer);
+  for (const vx::Object* object : widgetsInDrawOrder(world))
+    drawWidget(*object, screen, scale, pointer);
+  for (const vx::OverlayLabel& label : world.overlay().labels()) {
+    TextRenderer& renderer = label.style.bold ? *boldText_ : *regularText_;
+    renderer.draw(*batch_, label.text, toUi(label.rect), overlayTextStyle(label.style));
+  }
+  batch_->end();
+  return batch_->drawCalls();
+}
+
+}  // namespace vx::desktop

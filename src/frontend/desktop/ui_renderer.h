@@ -1,0 +1,45 @@
+// Draws the interface over the scene: every active widget in draw order (panels and images with
+// their fill, raw images, texts, with buttons lit while the pointer is on them), then the overlay
+// labels of the last overlay pass at their rectangles.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "frontend/desktop/text/font_atlas.h"
+#include "frontend/desktop/text/text_renderer.h"
+#include "frontend/desktop/texture_cache.h"
+#include "frontend/desktop/ui/ui_batch.h"
+
+namespace vx {
+class Object;
+class World;
+}  // namespace vx
+
+namespace vx::desktop {
+
+class WidgetPointer;
+
+class UiRenderer {
+ public:
+  static std::unique_ptr<UiRenderer> create(TextureCache& textures, std::string* error);
+
+  // Returns the draw calls it made.
+  int draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPointer& pointer);
+
+ private:
+  explicit UiRenderer(TextureCache& textures) : textures_(textures) {}
+  void drawWidget(const vx::Object& object, glm::vec2 screen, float scale,
+                  const WidgetPointer& pointer);
+
+  TextureCache& textures_;
+  std::unique_ptr<UiBatch> batch_;
+  std::unique_ptr<FontAtlas> regular_;
+  std::unique_ptr<FontAtlas> bold_;
+  std::unique_ptr<TextRenderer> regularText_;
+  std::unique_ptr<TextRenderer> boldText_;
+};
+
+}  // namespace vx::desktop

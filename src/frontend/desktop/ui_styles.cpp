@@ -1,0 +1,64 @@
+#include "frontend/desktop/ui_styles.h"
+
+#include <algorithm>
+
+#include "platform/widgets.h"
+
+namespace vx::desktop {
+namespace {
+glm::vec4 rgba(const vx::Color& c) { return {c.r, c.g, c.b, c.a}; }
+}  // namespace
+
+void alignmentOf(vx::TextAlign alignment, HorizontalAlign& horizontal, VerticalAlign& vertical) {
+  switch (alignment) {
+    case vx::TextAlign::UpperLeft:
+      horizontal = HorizontalAlign::Left;
+      vertical = VerticalAlign::Top;
+      return;
+    case vx::TextAlign::UpperCenter:
+      horizontal = HorizontalAlign::Centre;
+      vertical = VerticalAlign::Top;
+      return;
+    case vx::TextAlign::MiddleLeft:
+      horizontal = HorizontalAlign::Left;
+      vertical = VerticalAlign::Middle;
+      return;
+    case vx::TextAlign::MiddleCenter:
+      horizontal = HorizontalAlign::Centre;
+      vertical = VerticalAlign::Middle;
+      return;
+    case vx::TextAlign::LowerCenter:
+      horizontal = HorizontalAlign::Centre;
+      vertical = VerticalAlign::Bottom;
+      return;
+  }
+}
+
+TextStyle overlayTextStyle(const vx::LabelStyle& style) {
+  TextStyle out;
+  out.pixelSize = static_cast<float>(std::max(style.fontSize, 1));
+  out.colour = rgba(style.color);
+  alignmentOf(style.alignment, out.horizontal, out.vertical);
+  if (style.outline) {
+    out.outlineWidth = std::max(1.5f, out.pixelSize / 16.0f);
+    out.outlineColour = {0.0f, 0.0f, 0.0f, std::min(1.0f, style.color.a)};
+  } else {
+    const float drop = std::max(1.5f, out.pixelSize / 18.0f);
+    out.shadowOffset = {drop, drop};
+    out.shadowColour = {0.0f, 0.0f, 0.0f, 0.7f * style.color.a};
+  }
+  return out;
+}
+
+TextStyle widgetTextStyle(const vx::Text& text, float scale) {
+  TextStyle out;
+  out.pixelSize = std::max(static_cast<float>(text.fontSize) * scale, 1.0f);
+  out.colour = rgba(text.color);
+  alignmentOf(text.alignment, out.horizontal, out.vertical);
+  const float drop = std::max(1.0f, out.pixelSize / 20.0f);
+  out.shadowOffset = {drop, drop};
+  out.shadowColour = {0.0f, 0.0f, 0.0f, 0.65f * text.color.a};
+  return out;
+}
+
+}  // namespace vx::desktop

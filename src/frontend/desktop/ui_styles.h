@@ -1,0 +1,20 @@
+// How the game's text looks on screen: a label style or a text widget turned into the text
+// renderer's style (size in pixels, alignment, and an outline or shadow to read over the scene).
+#pragma once
+
+#include "frontend/desktop/text/text_renderer.h"
+#include "platform/overlay.h"
+
+namespace vx {
+class Text;
+}
+
+namespace vx::desktop {
+
+void alignmentOf(vx::TextAlign alignment, HorizontalAlign& horizontal, VerticalAlign& vertical);
+// Overlay labels are sized in screen pixels already.
+TextStyle overlayTextStyle(const vx::LabelStyle& style);
+// Text widgets are sized in reference pixels: `scale` screen pixels each.
+TextStyle widgetTextStyle(const vx::Text& text, float scale);
+
+}  // namespace vx::desktop
