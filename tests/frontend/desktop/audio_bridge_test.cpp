@@ -1,0 +1,55 @@
+// The sound model followed by the bridge: the looping source that plays is the music, and it stops
+// when its source is switched off. (With no device the bridge still follows the record.)
+#include <gtest/gtest.h>
+
+#include "frontend/desktop/audio_bridge.h"
+#include "frontend/desktop/audio_device.h"
+#include "platform/sound.h"
+#include "platform/world.h"
+
+namespace vx::desktop {
+namespace {
+
+TEST(AudioBridge, TheMusicIsTheClipOfTheLoopingSourceThatPlays) {
+  World world;
+  AudioBridge bridge(nullptr);
+  Object& speaker = world.create("Music");
+  auto& source = speaker.add<AudioSource>();
+  source.clip = {"music_menu"};
+  source.loop = true;
+  Object& effects = world.create("Effects");
+  auto& shots = effects.add<AudioSource>();
+  shots.clip = {"star"};
+  world.frame(1.0f / 60);
+  bridge.update(world);
+  EXPECT_EQ(bridge.music(), "");
+
+  shots.play();  // not looping: a one-shot, never the music
+  source.play();
+  bridge.update(world);
+  EXPECT_EQ(bridge.music(), "music_menu");
+
+  source.setEnabled(false);  // the music switch
+  bridge.update(world);
+  EXPECT_EQ(bridge.music(), "");
+  source.setEnabled(true);
+  bridge.update(world);
+  EXPECT_EQ(bridge.music(), "music_menu");
+}
+
+TEST(AudioBridge, PlaysThroughADeviceThatHasNoSoundCardWithoutComplaint) {
+  World world;
+  auto device = AudioDevice::open([](std::string_view) {});
+  AudioBridge bridge(device.get());
+  Object& object = world.create("Player");
+  auto& source = object.add<AudioSource>();
+  source.playOneShot({"star"}, 0.5f);
+  world.sound().listenerOn = false;
+  world.sound().masterVolume = 0.3f;
+  bridge.update(world);
+  bridge.update(world);
+  EXPECT_EQ(world.sound().history().size(), 1u);
+}
+
+}  // namespace
+}  // namespace vx::desktop

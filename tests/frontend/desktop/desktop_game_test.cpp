@@ -1,0 +1,117 @@
+// The real game in a window under a virtual display: a rendered frame saved as a PNG that shows
+// the sky and the ship where they belong, and a clean start and exit with no sound device.
+// Needs a display (run under xvfb-run).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/log.h"
+#include "platform/texture.h"
+
+namespace {
+
+class DesktopGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display; run under xvfb-run";
+    folder_ = std::filesystem::path(::testing::TempDir()) /
+              ("vx-desktop-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+  }
+  // Runs the game with `arguments` and `environment` in front; returns its exit code.
+  int run(const std::string& environment, const std::string& arguments) {
+    const std::string command = environment + " " VX_BINARY " --data-dir " + folder_.string() +
+                                " " + arguments + " >" + (folder_ / "out.txt").string() + " 2>" +
+                                (folder_ / "err.txt").string();
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string read(const char* name) const {
+    std::ifstream file(folder_ / name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+  std::filesystem::path folder_;
+};
+
+float luminance(const vx::Texture& image, int x, int y) {
+  const auto i = static_cast<std::size_t>((y * image.width + x) * 4);
+  return 0.2126f * image.rgba[i] + 0.7152f * image.rgba[i + 1] + 0.0722f * image.rgba[i + 2];
+}
+
+// The brightest pixel of a region given in fractions of the picture.
+float brightest(const vx::Texture& image, float x0, float y0, float x1, float y1) {
+  float best = 0;
+  for (int y = static_cast<int>(y0 * image.height); y < static_cast<int>(y1 * image.height); ++y) {
+    for (int x = static_cast<int>(x0 * image.width); x < static_cast<int>(x1 * image.width); ++x)
+      best = std::max(best, luminance(image, x, y));
+  }
+  return best;
+}
+
+float mean(const vx::Texture& image, float x0, float y0, float x1, float y1) {
+  double sum = 0;
+  int count = 0;
+  for (int y = static_cast<int>(y0 * image.height); y < static_cast<int>(y1 * image.height); ++y) {
+    for (int x = static_cast<int>(x0 * image.width); x < static_cast<int>(x1 * image.width); ++x) {
+      sum += luminance(image, x, y);
+      ++count;
+    }
+  }
+  return static_cast<float>(sum / std::max(count, 1));
+}
+
+TEST_F(DesktopGame, ScreenshotShowsADarkSkyAndTheBrightShipLowInTheMiddle) {
+  const std::filesystem::path shot = folder_ / "shot.png";
+  ASSERT_EQ(run("ALSOFT_DRIVERS=null",
+                "--window 640x360 --seed 5 --mute --frames 20 --screenshot " + shot.string()),
+            0)
+      << read("err.txt");
+  vx::Log log;
+  const auto bytes = vx::readFileBytes(shot, log);
+  ASSERT_TRUE(bytes.has_value());
+  const auto image = vx::decodeImage(*bytes, "shot", log);
+  ASSERT_NE(image, nullptr);
+  ASSERT_EQ(image->width, 640);
+  ASSERT_EQ(image->height, 360);
+
+  // The ship sits below the middle, in the centre third, lit and glowing.
+  EXPECT_GT(brightest(*image, 0.4f, 0.6f, 0.6f, 0.8f), 200.0f);
+  // Far from the ship the sky is dark on average but not empty: stars and nebula.
+  const float sky = mean(*image, 0.0f, 0.25f, 0.25f, 0.55f);
+  EXPECT_LT(sky, 60.0f);
+  EXPECT_GT(brightest(*image, 0.0f, 0.25f, 0.25f, 0.55f), sky + 40.0f);
+  EXPECT_NE(read("out.txt").find("saved"), std::string::npos);
+}
+
+TEST_F(DesktopGame, StartsAndExitsCleanlyWithNoSoundDeviceSayingSoOnce) {
+  ASSERT_EQ(run("ALSOFT_DRIVERS=no-such-driver", "--window 320x180 --seed 2 --frames 10"), 0)
+      << read("err.txt");
+  const std::string errors = read("err.txt");
+  const std::size_t first = errors.find("no sound device");
+  ASSERT_NE(first, std::string::npos) << errors;
+  EXPECT_EQ(errors.find("no sound device", first + 1), std::string::npos);
+}
+
+TEST_F(DesktopGame, PlaysOnANullSoundDeviceAndExitsCleanly) {
+  EXPECT_EQ(run("ALSOFT_DRIVERS=null", "--window 320x180 --seed 2 --frames 10 --autopilot"), 0)
+      << read("err.txt");
+}
+
+TEST_F(DesktopGame, RefusesAWrongOptionWithAHint) {
+  EXPECT_EQ(run("", "--window 12"), 2);
+  EXPECT_NE(read("err.txt").find("--help"), std::string::npos);
+}
+
+}  // namespace

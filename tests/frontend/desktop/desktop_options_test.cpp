@@ -1,0 +1,75 @@
+// The window's command line: every option read in both spellings, and the mistakes refused.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/desktop/desktop_options.h"
+
+namespace vx::desktop {
+namespace {
+
+ParsedDesktopOptions parse(std::vector<std::string_view> args) { return parseDesktopOptions(args); }
+
+TEST(DesktopOptions, ReadsEveryOptionWithTheValueAfterItOrAfterAnEqualsSign) {
+  const ParsedDesktopOptions parsed =
+      parse({"--window", "800x600", "--fullscreen", "--data-dir=/tmp/vx", "--seed", "42", "--mute",
+             "--screenshot", "shot.png", "--frames=30", "--controls", "tilt", "--autopilot",
+             "--benchmark"});
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  const DesktopOptions& o = parsed.options;
+  EXPECT_EQ(o.width, 800);
+  EXPECT_EQ(o.height, 600);
+  EXPECT_TRUE(o.fullscreen);
+  EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/vx"));
+  EXPECT_EQ(o.seed, 42u);
+  EXPECT_TRUE(o.mute);
+  EXPECT_EQ(o.screenshot, "shot.png");
+  EXPECT_EQ(o.frames, 30);
+  EXPECT_EQ(o.controls, game::Controls::Tilt);
+  EXPECT_TRUE(o.autopilot);
+  EXPECT_TRUE(o.benchmark);
+}
+
+TEST(DesktopOptions, WithNoArgumentsOpensAWindowedButtonGameWithAFreshSeed) {
+  const ParsedDesktopOptions parsed = parse({});
+  ASSERT_TRUE(parsed.ok());
+  EXPECT_EQ(parsed.options.width, 1280);
+  EXPECT_EQ(parsed.options.height, 720);
+  EXPECT_FALSE(parsed.options.fullscreen);
+  EXPECT_FALSE(parsed.options.seed.has_value());
+  EXPECT_EQ(parsed.options.controls, game::Controls::Buttons);
+  EXPECT_EQ(parsed.options.frames, 0);
+}
+
+TEST(DesktopOptions, RefusesMalformedValuesUnknownOptionsAndAScreenshotWithoutFrames) {
+  const std::vector<std::vector<std::string_view>> wrong = {
+      {"--window", "1280"},
+      {"--window", "0x720"},
+      {"--window", "axb"},
+      {"--seed", "-3"},
+      {"--seed", "seven"},
+      {"--frames", "0"},
+      {"--controls", "joystick"},
+      {"--screenshot", "a.png"},
+      {"--window"},
+      {"--mute=yes"},
+      {"--headles"},
+  };
+  for (const auto& args : wrong) {
+    const ParsedDesktopOptions parsed = parse(args);
+    EXPECT_FALSE(parsed.ok()) << args.front() << " was accepted";
+  }
+}
+
+TEST(DesktopOptions, HelpNamesTheWindowOptionsAndTheHeadlessCommand) {
+  const std::string usage = desktopUsage();
+  for (const char* expected : {"--window WxH", "--fullscreen", "--data-dir", "--seed", "--mute",
+                               "--screenshot", "--frames", "--controls", "--headless"}) {
+    EXPECT_NE(usage.find(expected), std::string::npos) << expected;
+  }
+  EXPECT_TRUE(parse({"--help"}).options.help);
+}
+
+}  // namespace
+}  // namespace vx::desktop

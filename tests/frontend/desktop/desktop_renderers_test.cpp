@@ -1,0 +1,157 @@
+// The scene and interface renderers on a real GLES context: widgets at their anchors on landscape
+// and portrait screens, a gauge filled to its amount, overlay labels inside their rectangles and a
+// glowing mesh in front of the camera. Needs a display (run under xvfb-run).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "frontend/desktop/gl/screenshot.h"
+#include "frontend/desktop/mesh_cache.h"
+#include "frontend/desktop/scene_renderer.h"
+#include "frontend/desktop/texture_cache.h"
+#include "frontend/desktop/ui_renderer.h"
+#include "frontend/desktop/widget_pointer.h"
+#include "frontend/desktop/window.h"
+#include "platform/camera.h"
+#include "platform/render_attributes.h"
+#include "platform/widgets.h"
+#include "platform/world.h"
+
+namespace vx::desktop {
+namespace {
+
+class DesktopRenderers : public ::testing::Test {
+ protected:
+  void open(int width, int height) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display; run under xvfb-run for the GL tests";
+    std::string error;
+    window_ = Window::open({width, height, false, "renderers test", true, false}, &error);
+    ASSERT_NE(window_, nullptr) << error;
+    window_->pollEvents();
+    size_ = window_->framebufferSize();
+    textures_ = std::make_unique<TextureCache>();
+    meshes_ = std::make_unique<MeshCache>(nullptr);
+    scene_ = SceneRenderer::create(*textures_, *meshes_, &error);
+    ASSERT_NE(scene_, nullptr) << error;
+    interface_ = UiRenderer::create(*textures_, &error);
+    ASSERT_NE(interface_, nullptr) << error;
+    world_.resizeScreen(size_.x, size_.y);
+  }
+  Image render() {
+    glViewport(0, 0, size_.x, size_.y);
+    scene_->draw(world_, size_);
+    interface_->draw(world_, size_, pointer_);
+    return readFramebuffer(size_.x, size_.y);
+  }
+  Object& image(const char* name, Vec2 anchor, Vec2 size, Color colour) {
+    Object& object = world_.create(name);
+    auto& rect = object.add<vx::UiRect>();
+    rect.anchor = rect.pivot = anchor;
+    rect.size = size;
+    object.add<vx::Image>().color = colour;
+    return object;
+  }
+
+  World world_;
+  std::unique_ptr<Window> window_;
+  glm::ivec2 size_{0};
+  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<MeshCache> meshes_;
+  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<UiRenderer> interface_;
+  WidgetPointer pointer_;
+};
+
+bool near(glm::u8vec4 pixel, glm::ivec3 expected, int tolerance = 40) {
+  return std::abs(pixel.x - expected.x) <= tolerance &&
+         std::abs(pixel.y - expected.y) <= tolerance && std::abs(pixel.z - expected.z) <= tolerance;
+}
+
+constexpr glm::ivec3 kRed{255, 0, 0};
+constexpr glm::ivec3 kGreen{0, 255, 0};
+
+TEST_F(DesktopRenderers, WidgetsSitAtTheirAnchorsScaledToALandscapeScreen) {
+  open(640, 360);
+  image("TopLeft", {0, 0}, {400, 400}, {1, 0, 0, 1});
+  image("BottomRight", {1, 1}, {400, 400}, {0, 1, 0, 1});
+  const Image shot = render();
+  const float side = 400 * vx::uiScale({640, 360});  // 75 pixels
+  EXPECT_TRUE(near(shot.pixel(static_cast<int>(side * 0.5f), static_cast<int>(side * 0.5f)), kRed));
+  EXPECT_FALSE(near(shot.pixel(static_cast<int>(side) + 8, 8), kRed));
+  EXPECT_TRUE(
+      near(shot.pixel(639 - static_cast<int>(side * 0.5f), 359 - static_cast<int>(side * 0.5f)),
+           kGreen));
+  EXPECT_FALSE(near(shot.pixel(639 - static_cast<int>(side) - 8, 352), kGreen));
+}
+
+TEST_F(DesktopRenderers, WidgetsSitAtTheirAnchorsOnAPortraitScreen) {
+  open(360, 640);
+  image("TopLeft", {0, 0}, {400, 400}, {1, 0, 0, 1});
+  image("BottomRight", {1, 1}, {400, 400}, {0, 1, 0, 1});
+  const Image shot = render();
+  const float side = 400 * vx::uiScale({360, 640});  // 133 pixels
+  EXPECT_TRUE(near(shot.pixel(static_cast<int>(side) - 20, static_cast<int>(side) - 20), kRed));
+  EXPECT_FALSE(near(shot.pixel(static_cast<int>(side) + 8, 30), kRed));
+  EXPECT_TRUE(near(shot.pixel(359 - static_cast<int>(side) + 20, 639 - static_cast<int>(side) + 20),
+                   kGreen));
+}
+
+TEST_F(DesktopRenderers, AGaugeShowsItsFillAmountAgainstADarkTrack) {
+  open(640, 360);
+  Object& bar = image("Health", {0.5f, 0.5f}, {1600, 320}, {0, 1, 0, 1});  // 300 x 60 px
+  bar.get<vx::Image>()->fill = vx::Image::Fill::Horizontal;
+  bar.get<vx::Image>()->fillAmount = 0.25f;
+  const Image shot = render();
+  // Left quarter green, the rest dark.
+  EXPECT_TRUE(near(shot.pixel(320 - 150 + 40, 180), kGreen));
+  EXPECT_FALSE(near(shot.pixel(320 - 150 + 110, 180), kGreen));
+  EXPECT_FALSE(near(shot.pixel(320 + 100, 180), kGreen));
+  bar.get<vx::Image>()->fillAmount = 1.5f;  // clamped: full
+  EXPECT_TRUE(near(render().pixel(320 + 140, 180), kGreen));
+}
+
+TEST_F(DesktopRenderers, OverlayLabelsAreDrawnInsideTheirRectanglesInTheirColour) {
+  open(640, 360);
+  vx::LabelStyle style;
+  style.fontSize = 40;
+  style.color = {1, 1, 0, 1};
+  world_.overlay().label({40, 40, 200, 60}, "KABOOM", style);
+  const Image shot = render();
+  int inside = 0, outside = 0;
+  for (int y = 0; y < 360; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      if (!near(shot.pixel(x, y), {255, 255, 0}, 50)) continue;
+      (x >= 36 && x < 244 && y >= 36 && y < 104 ? inside : outside)++;
+    }
+  }
+  EXPECT_GT(inside, 300);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST_F(DesktopRenderers, AGlowingMeshInFrontOfTheCameraShowsItsEmissionOnTheSky) {
+  open(640, 360);
+  Object& camera = world_.create("Main Camera");
+  camera.setTag("MainCamera");
+  camera.add<vx::Camera>().backgroundColor = {0, 0, 0, 1};
+  Object& box = world_.create("Box");
+  box.transform().setPosition({0, 0, 60});
+  box.transform().setLocalScale({20, 20, 20});
+  auto& mesh = box.add<vx::MeshRenderer>();
+  mesh.mesh = "box";
+  mesh.material.color = {0.1f, 0.1f, 0.1f, 1};
+  mesh.material.setColor("_EmisColor", {1, 0, 0, 1});
+  const Image shot = render();
+  const glm::u8vec4 centre = shot.pixel(320, 180);
+  EXPECT_GT(centre.x, centre.y + 60);
+  EXPECT_GT(centre.x, centre.z + 60);
+
+  mesh.material.shading = vx::Shading::Backdrop;  // no longer a mesh in the scene
+  const glm::u8vec4 after = render().pixel(320, 180);
+  EXPECT_LT(after.x, centre.x);
+}
+
+}  // namespace
+}  // namespace vx::desktop
