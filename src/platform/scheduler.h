@@ -30,6 +30,8 @@ class Scheduler {
   // Routines still alive, in all or hosted by one component.
   std::size_t routineCount() const;
   std::size_t routineCount(const Component& host) const;
+  // Routine frames still held, alive or waiting for the sweep; equal to routineCount() after it.
+  std::size_t framesHeld() const { return entries_.size(); }
 
   void invoke(Component& target, const OperationInfo& operation, double delay);
   std::size_t pendingCalls() const { return calls_.size(); }

@@ -3,7 +3,11 @@
 #include <fstream>
 #include <iostream>
 
+#include <cmath>
+
 #include "content/game_scene.h"
+#include "content/run_start.h"
+#include "frontend/autopilot/autopilot.h"
 #include "frontend/headless/console.h"
 #include "platform/world.h"
 
@@ -17,7 +21,8 @@ std::unique_ptr<vx::SettingsStore> openStore(const LaunchOptions& options, vx::L
 }
 }  // namespace
 
-HeadlessRunner::HeadlessRunner(const LaunchOptions& options) : frameTime_(options.frameTime) {
+HeadlessRunner::HeadlessRunner(const LaunchOptions& options)
+    : frameTime_(options.frameTime), seed_(options.seed) {
   vx::WorldOptions worldOptions;
   worldOptions.seed = options.seed;
   worldOptions.settings = openStore(options, storeLog_);
@@ -35,7 +40,23 @@ int HeadlessRunner::run(std::istream& script, std::ostream& out, std::ostream& e
   return console.runScript(script, out, errors) ? 0 : 1;
 }
 
+int HeadlessRunner::autoplay(float seconds, std::ostream& out) {
+  game::startRun(*world_, game::Controls::Tilt);
+  game::Autopilot pilot(*world_);
+  const auto frames = static_cast<std::int64_t>(std::ceil(seconds / frameTime_ - 1e-4f));
+  for (std::int64_t i = 0; i < frames && !world_->application().quitRequested; ++i) {
+    pilot.drive();
+    world_->frame(frameTime_);
+  }
+  out << "autoplay: " << seconds << " s, seed " << seed_ << "\n" << pilot.describeSummary();
+  return 0;
+}
+
 int runHeadless(const LaunchOptions& options, std::ostream& out, std::ostream& errors) {
+  if (options.autoplay) {
+    HeadlessRunner runner(options);
+    return runner.autoplay(options.seconds, out);
+  }
   std::ifstream file;
   if (options.script != "-") {
     file.open(options.script);

@@ -2,6 +2,7 @@
 // chosen settings store, the game scene loaded, and a console script driving it.
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -26,12 +27,15 @@ class HeadlessRunner {
   // Runs the script against the loaded game scene; the program's exit code (0, or 1 after a
   // wrong line, reported on `errors`).
   int run(std::istream& script, std::ostream& out, std::ostream& errors);
+  // Starts a run and lets the autopilot play it for `seconds`, then prints what happened.
+  int autoplay(float seconds, std::ostream& out);
 
  private:
   // The settings store reports to this log for as long as it lives, so it outlives the world.
   vx::Log storeLog_;
   std::unique_ptr<vx::World> world_;
   float frameTime_;
+  std::uint64_t seed_;
 };
 
 // Runs the headless game as the command line asks; returns the exit code.

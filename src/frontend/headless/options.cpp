@@ -86,6 +86,20 @@ const std::vector<OptionSpec>& optionTable() {
          o.frameTime = *seconds;
          return std::string();
        }},
+      {"--autoplay", false,
+       [](LaunchOptions& o, std::string_view) {
+         o.autoplay = true;
+         return std::string();
+       }},
+      {"--seconds", true,
+       [](LaunchOptions& o, std::string_view value) {
+         const auto seconds = readSeconds(value);
+         if (!seconds) {
+           return "--seconds needs a positive number of seconds, not '" + std::string(value) + "'";
+         }
+         o.seconds = *seconds;
+         return std::string();
+       }},
   };
   return table;
 }
@@ -132,6 +146,9 @@ ParsedOptions parseOptions(std::span<const std::string_view> args) {
     parsed.error = spec->apply(parsed.options, value);
     if (!parsed.ok()) return parsed;
   }
+  if (parsed.options.autoplay && parsed.options.script != "-") {
+    parsed.error = "--autoplay plays by itself and takes no --script";
+  }
   if (parsed.options.memoryStore && parsed.options.dataDir) {
     parsed.error = "--memory-store and --data-dir cannot be used together";
   }
@@ -140,6 +157,7 @@ ParsedOptions parseOptions(std::span<const std::string_view> args) {
 
 std::string usage() {
   return "usage: vantraxis --headless [options]\n"
+         "       vantraxis --headless --autoplay [--seconds S] [--seed N]\n"
          "\n"
          "Runs the game without a window, driven by a console script read line by line.\n"
          "\n"
@@ -149,6 +167,8 @@ std::string usage() {
          "  --data-dir DIR     folder of the stored progress (default: the user's data folder)\n"
          "  --memory-store     keep the stored progress in memory only\n"
          "  --frame-time S     seconds per frame (default 1/60)\n"
+         "  --autoplay         the autopilot plays one run and a summary is printed\n"
+         "  --seconds S        how long the autopilot plays (default 60)\n"
          "  --help             print this text\n"
          "\n"
          "The same seed, script and stored progress give the same output, byte for byte.\n"

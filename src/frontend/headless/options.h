@@ -19,6 +19,8 @@ struct LaunchOptions {
   bool memoryStore = false;                      // nothing is read from or written to disk
   std::string script = "-";                      // a file, or "-" for standard input
   float frameTime = 1.0f / 60.0f;                // seconds of real time per frame
+  bool autoplay = false;                         // the autopilot plays instead of a script
+  float seconds = 60.0f;                         // how long the autopilot plays
 };
 
 struct ParsedOptions {
