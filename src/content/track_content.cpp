@@ -1,0 +1,345 @@
+#include "content/track_content.h"
+
+#include <cstdint>
+#include <string>
+
+#include "core/barrier.h"
+#include "core/game_controller.h"
+#include "core/star_enemy_power_ups_mover.h"
+#include "core/stars.h"
+#include "interface/ui_manager.h"
+#include "platform/collider.h"
+#include "platform/object.h"
+#include "platform/render_attributes.h"
+#include "platform/widgets.h"
+#include "platform/world.h"
+#include "world/collision_detect.h"
+#include "world/destroy.h"
+#include "world/destroyer.h"
+#include "world/enemy_health.h"
+#include "world/jet_island_script.h"
+#include "world/move_life_rotate.h"
+#include "world/planet_destruction.h"
+#include "world/star_movements.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kTrackY = -300;
+// Far enough down the track that things appear out of the haze rather than pop in.
+constexpr vx::Vec3 kSpawnPoint{0, kTrackY, 900};
+
+// Hit points, one per template. A missile kills anything at 14 or less outright and takes 3
+// from anything tougher; a laser shot takes 1.
+constexpr std::int32_t kJellyHealth = 3;
+constexpr std::int32_t kPlanetHealth = 20;
+constexpr std::int32_t kDroneHealth = 4;
+constexpr std::int32_t kAsteroidHealth = 6;
+
+// Sizes across, in world units. An enemy's scale follows its health, so its parts are sized
+// under a root scaled by the health.
+constexpr float kJellySize = 26;
+constexpr float kPlanetSize = 60;
+constexpr float kDroneSize = 24;
+constexpr float kAsteroidSize = 34;
+constexpr float kIslandSize = 70;
+constexpr float kIslandCoreSize = 45;
+constexpr float kBlackHoleSize = 50;
+constexpr float kExplosionSize = 34;
+constexpr float kStarSize = 16;
+// A star is collected when the ship passes within about 26 units of it sideways.
+constexpr float kStarRadius = 4;
+// A pass this much wider than the body still counts as a close call.
+constexpr float kCloseCallMargin = 16;
+
+constexpr float kRocketSpeed = 150;
+constexpr float kRocketLength = 14;
+constexpr float kAsteroidSpeedSlow = 70;
+constexpr float kAsteroidSpeedFast = 110;
+
+// Behind the ship: whatever reaches it has been missed.
+constexpr vx::Vec3 kClearingPoint{0, kTrackY, -150};
+constexpr vx::Vec3 kClearingSize{1400, 900, 40};
+
+constexpr float kStarFieldScroll = 0.01f;
+constexpr float kBandScroll = 0.5f;
+constexpr float kBandX = 168;
+constexpr float kBandLength = 2400;
+
+vx::MeshRenderer& dress(vx::Object& object, const char* mesh, vx::Color color, vx::Color glow,
+                        vx::Shading shading = vx::Shading::Lit) {
+  auto& renderer = object.add<vx::MeshRenderer>();
+  renderer.mesh = mesh;
+  renderer.material.color = color;
+  renderer.material.shading = shading;
+  renderer.material.setColor("_EmisColor", glow);
+  return renderer;
+}
+
+// A visible part of `parent` that is `size` units across in the world, whatever the parent's
+// own scale.
+vx::Object& part(vx::World& world, vx::Object& parent, const char* name, float size,
+                 const char* mesh, vx::Color color, vx::Color glow,
+                 vx::Shading shading = vx::Shading::Lit) {
+  vx::Object& piece = world.create(name, &parent);
+  const float scale = size / parent.transform().localScale().x;
+  piece.transform().setLocalScale({scale, scale, scale});
+  dress(piece, mesh, color, glow, shading);
+  return piece;
+}
+
+void solidBall(vx::Object& object, float worldRadius) {
+  object.add<vx::SphereCollider>().radius = worldRadius / object.transform().localScale().x;
+}
+
+// A slightly wider trigger that rides with an enemy, so a near miss is worth something.
+void closeCall(vx::World& world, vx::Object& enemy, float size) {
+  vx::Object& zone = world.create("CloseCall", &enemy);
+  zone.setTag("CloseCall");
+  auto& trigger = zone.add<vx::SphereCollider>();
+  trigger.isTrigger = true;
+  trigger.radius = (size / 2 + kCloseCallMargin) / enemy.transform().localScale().x;
+}
+
+// An enemy whose root is scaled by its health, with its look and body under it.
+vx::Object& toughThing(vx::Object& object, std::int32_t health, float size) {
+  const auto scale = static_cast<float>(health);
+  object.transform().setLocalScale({scale, scale, scale});
+  object.add<EnemyHealth>().Health = health;
+  solidBall(object, size / 2);
+  return object;
+}
+
+vx::Object& buildExplosion(vx::World& world) {
+  vx::Object& explosion = world.createTemplate("ExplosionMobile");
+  explosion.transform().setLocalScale({kExplosionSize, kExplosionSize, kExplosionSize});
+  dress(explosion, "icosphere", vx::Color::fromBytes(255, 170, 60),
+        vx::Color::fromBytes(255, 110, 20), vx::Shading::Glow);
+  explosion.add<StarEnemyPowerUpsMover>();
+  return explosion;
+}
+
+vx::Object& buildStar(vx::World& world) {
+  vx::Object& star = world.createTemplate("Star");
+  star.setTag("Star");
+  star.transform().setLocalScale({kStarSize, kStarSize, kStarSize});
+  dress(star, "star", vx::Color::fromBytes(255, 214, 70), vx::Color::fromBytes(255, 190, 30));
+  auto& pickup = star.add<vx::SphereCollider>();
+  pickup.isTrigger = true;
+  pickup.radius = kStarRadius / kStarSize;
+  star.add<StarEnemyPowerUpsMover>();
+  star.add<StarMovements>();
+  return star;
+}
+
+vx::Object& buildJelly(vx::World& world) {
+  vx::Object& jelly = world.createTemplate("EnemyJelly02");
+  jelly.setTag("Enemy");
+  toughThing(jelly, kJellyHealth, kJellySize);
+  part(world, jelly, "Bell", kJellySize, "jelly", vx::Color::fromBytes(230, 80, 220),
+       vx::Color::fromBytes(255, 60, 200));
+  closeCall(world, jelly, kJellySize);
+  jelly.add<StarEnemyPowerUpsMover>();
+  return jelly;
+}
+
+vx::Object& buildPlanet(vx::World& world, vx::Object& explosion) {
+  vx::Object& planet = world.createTemplate("EnemyPlanet");
+  planet.setTag("Planets");
+  toughThing(planet, kPlanetHealth, kPlanetSize);
+  part(world, planet, "Globe", kPlanetSize, "icosphere", vx::Color::fromBytes(90, 150, 230),
+       vx::Color::fromBytes(20, 60, 140));
+  part(world, planet, "PlanetRing", kPlanetSize * 1.8f, "ring", vx::Color::fromBytes(220, 200, 150),
+       vx::Color::fromBytes(120, 90, 40));
+  planet.add<PlanetDestruction>().Blast = explosion;
+  planet.add<StarEnemyPowerUpsMover>();
+  return planet;
+}
+
+vx::Object& buildJetIsland(vx::World& world) {
+  vx::Object& island = world.createTemplate("JetIsland");
+  island.setTag("Planets");
+  solidBall(island, kIslandSize / 2);
+  part(world, island, "Rock", kIslandSize, "asteroid", vx::Color::fromBytes(150, 120, 95),
+       vx::Color::fromBytes(30, 20, 10));
+  // Its glowing core is what is left burning for a moment when the island breaks.
+  vx::Object& core = part(world, island, "ExplosionMobile", kIslandCoreSize, "icosphere",
+                          vx::Color::fromBytes(255, 150, 60), vx::Color::fromBytes(255, 90, 10),
+                          vx::Shading::Glow);
+  core.add<StarEnemyPowerUpsMover>();
+  vx::Object& meter = world.create("HeathMeter", &island);
+  auto& fill = meter.add<vx::Image>();
+  fill.fill = vx::Image::Fill::Horizontal;
+  fill.color = vx::Color::fromBytes(90, 240, 120);
+  auto& script = island.add<JetIslandScript>();
+  script.Health_Fill = fill;
+  script.Explosion = core;
+  script.HeathMeter = meter;
+  island.add<StarEnemyPowerUpsMover>();
+  return island;
+}
+
+vx::Object& buildBlackHole(vx::World& world) {
+  vx::Object& hole = world.createTemplate("MightyBlackHole");
+  // Nothing shoots a black hole down: it can only be dodged.
+  hole.setTag("Planets");
+  auto& pull = hole.add<vx::SphereCollider>();
+  pull.isTrigger = true;
+  pull.radius = kBlackHoleSize / 2;
+  part(world, hole, "EventHorizon", kBlackHoleSize * 0.7f, "sphere", vx::Color::fromBytes(8, 4, 16),
+       vx::Color::fromBytes(0, 0, 0), vx::Shading::Unlit);
+  part(world, hole, "AccretionDisc", kBlackHoleSize * 1.6f, "torus",
+       vx::Color::fromBytes(170, 90, 255), vx::Color::fromBytes(140, 60, 255), vx::Shading::Glow);
+  hole.add<StarEnemyPowerUpsMover>();
+  return hole;
+}
+
+// Members of the environments: each keeps its own name in the copy, so they move by their own
+// component rather than by a name the track mover knows.
+void drone(vx::World& world, vx::Object& group, vx::Vec3 at) {
+  vx::Object& body = world.create("Drone", &group);
+  body.setTag("Enemy");
+  body.transform().setLocalPosition(at);
+  toughThing(body, kDroneHealth, kDroneSize);
+  part(world, body, "Shell", kDroneSize, "droid", vx::Color::fromBytes(190, 200, 215),
+       vx::Color::fromBytes(255, 50, 40));
+  closeCall(world, body, kDroneSize);
+  body.add<StarEnemyPowerUpsMover>();
+}
+
+void rocket(vx::World& world, vx::Object& group, vx::Vec3 at, vx::Object& explosion) {
+  vx::Object& shot = world.create("EnemyRocket", &group);
+  shot.setTag("RocketEnemy");
+  shot.transform().setLocalPosition(at);
+  auto& body = shot.add<vx::CapsuleCollider>();
+  body.direction = 2;
+  body.radius = 3;
+  body.height = kRocketLength;
+  vx::Object& look = part(world, shot, "Flame", 1, "capsule", vx::Color::fromBytes(255, 90, 60),
+                          vx::Color::fromBytes(255, 40, 20), vx::Shading::Glow);
+  look.transform().setLocalScale({5, kRocketLength / 2, 5});
+  look.transform().setLocalRotation(vx::eulerDegrees({90, 0, 0}));
+  auto& impact = shot.add<collisionDetect>();
+  impact.isEnemyRocket = true;
+  impact.blast = explosion;
+  shot.add<MoveLifeRotate>().speed = kRocketSpeed;
+}
+
+void asteroid(vx::World& world, vx::Object& group, vx::Vec3 at, float speed,
+              vx::Object& explosion) {
+  vx::Object& rock = world.create("Asteroid", &group);
+  rock.setTag("Planets");
+  rock.transform().setLocalPosition(at);
+  toughThing(rock, kAsteroidHealth, kAsteroidSize);
+  part(world, rock, "Rubble", kAsteroidSize, "asteroid", vx::Color::fromBytes(135, 115, 100),
+       vx::Color::fromBytes(60, 30, 10));
+  closeCall(world, rock, kAsteroidSize);
+  rock.add<PlanetDestruction>().Blast = explosion;
+  auto& drift = rock.add<MoveLifeRotate>();
+  drift.speed = speed;
+  drift.Rotate = true;
+}
+
+// An environment holder: the spawner finds it by its tag and it goes once its members have.
+vx::Object& environment(vx::World& world, const char* name, const char* tag) {
+  vx::Object& group = world.createTemplate(name);
+  group.setTag(tag);
+  group.add<Destroy>().isBlast = false;
+  return group;
+}
+
+// Environment members keep off the middle lane, where the wave objects come down.
+vx::Object& buildDroneSquadron(vx::World& world, vx::Object& explosion) {
+  vx::Object& group = environment(world, "DroneSquadron", "DroidContainer");
+  const vx::Vec3 drones[] = {{-120, kTrackY, 700}, {90, kTrackY, 820},    {-70, kTrackY, 960},
+                             {130, kTrackY, 1100}, {-100, kTrackY, 1250}, {70, kTrackY, 1400}};
+  for (const vx::Vec3& at : drones) drone(world, group, at);
+  const vx::Vec3 rockets[] = {{-95, kTrackY, 1500}, {110, kTrackY, 1750}, {-60, kTrackY, 1950}};
+  for (const vx::Vec3& at : rockets) rocket(world, group, at, explosion);
+  return group;
+}
+
+vx::Object& buildAsteroidBelt(vx::World& world, vx::Object& explosion) {
+  vx::Object& group = environment(world, "AsteroidBelt", "PlanetMids");
+  struct Rock {
+    vx::Vec3 at;
+    float speed;
+  };
+  const Rock rocks[] = {
+      {{-110, kTrackY, 700}, kAsteroidSpeedSlow},  {{80, kTrackY, 800}, kAsteroidSpeedFast},
+      {{130, kTrackY, 1000}, kAsteroidSpeedSlow},  {{-65, kTrackY, 1150}, kAsteroidSpeedFast},
+      {{-135, kTrackY, 1350}, kAsteroidSpeedFast}, {{100, kTrackY, 1500}, kAsteroidSpeedSlow},
+      {{-90, kTrackY, 1700}, kAsteroidSpeedSlow},  {{65, kTrackY, 1900}, kAsteroidSpeedFast},
+  };
+  for (const Rock& rock : rocks) asteroid(world, group, rock.at, rock.speed, explosion);
+  return group;
+}
+
+vx::Object& buildRocketBarrage(vx::World& world, vx::Object& explosion) {
+  vx::Object& group = environment(world, "RocketBarrage", "DroidContainer");
+  const vx::Vec3 drones[] = {
+      {-80, kTrackY, 750}, {120, kTrackY, 900}, {-130, kTrackY, 1100}, {75, kTrackY, 1300}};
+  for (const vx::Vec3& at : drones) drone(world, group, at);
+  const vx::Vec3 rockets[] = {
+      {-110, kTrackY, 1200}, {95, kTrackY, 1400}, {-55, kTrackY, 1600}, {140, kTrackY, 1800}};
+  for (const vx::Vec3& at : rockets) rocket(world, group, at, explosion);
+  return group;
+}
+
+void buildClearingVolume(vx::World& world) {
+  vx::Object& volume = world.create("TrackEnd");
+  volume.transform().setPosition(kClearingPoint);
+  auto& box = volume.add<vx::BoxCollider>();
+  box.isTrigger = true;
+  box.size = kClearingSize;
+  volume.add<Destroyer>();
+}
+
+void buildBackdrops(vx::World& world) {
+  vx::Object& field = world.create("StarField");
+  field.transform().setPosition({0, kTrackY, 3000});
+  auto& sky = dress(field, "quad", vx::Color{1, 1, 1, 1}, vx::Color::fromBytes(120, 160, 255),
+                    vx::Shading::Backdrop);
+  sky.material.textureName = "starfield";
+  field.add<Stars>().speed = kStarFieldScroll;
+
+  for (const float x : {-kBandX, kBandX}) {
+    vx::Object& band = world.create(x < 0 ? "BarrierLeft" : "BarrierRight");
+    band.transform().setPosition({x, kTrackY - 6, kBandLength / 2 - 200});
+    band.transform().setLocalScale({5, 2, kBandLength});
+    auto& stripes = dress(band, "box", vx::Color::fromBytes(80, 200, 255),
+                          vx::Color::fromBytes(40, 150, 255), vx::Shading::Unlit);
+    stripes.material.textureName = "stripes";
+    stripes.material.mainTextureScale = {1, 60};
+    band.add<Barrier>().speed = kBandScroll;
+  }
+}
+
+}  // namespace
+
+void buildTrack(vx::World& world, const std::vector<vx::Ref<vx::Object>>& pickupTemplates) {
+  vx::Object& explosion = buildExplosion(world);
+
+  vx::Object& spawner = world.create("GameController");
+  spawner.setTag("GameController");
+  auto& controller = spawner.add<GameController>();
+  controller.spwanPosition = kSpawnPoint;
+  controller.coin = buildStar(world);
+  // Only the first six are ever drawn, and the first galaxy sends only the first.
+  controller.Objects = {buildJelly(world), buildPlanet(world, explosion), buildJetIsland(world),
+                        buildBlackHole(world)};
+  for (const vx::Ref<vx::Object>& pickup : pickupTemplates) controller.Objects.push_back(pickup);
+  controller.Enemies = {buildDroneSquadron(world, explosion), buildAsteroidBelt(world, explosion),
+                        buildRocketBarrage(world, explosion)};
+  // Waits for the run to begin.
+  spawner.setActive(false);
+  if (vx::Object* manager = world.find("UIManager")) {
+    if (auto* ui = manager->get<UIManager>()) ui->gameController = spawner;
+  }
+
+  buildClearingVolume(world);
+  buildBackdrops(world);
+}
+
+}  // namespace game
