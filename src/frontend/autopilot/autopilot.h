@@ -52,7 +52,7 @@ class Autopilot {
 
   vx::World& world_;
   Summary summary_;
-  bool wasDead_ = false;
+  bool wasDead_ = true;  // the ship starts dead until its set-up runs
   double diedAt_ = 0;
   float reviveDelay_ = 3.0f;
   bool missileHeld_ = false;

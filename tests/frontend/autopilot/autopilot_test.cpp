@@ -15,11 +15,11 @@ TEST_F(AutopilotTest, SteersTowardAStarAheadInTiltMode) {
   star.setTag("Star");
   star.transform().setPosition({100, -300, 200});
   Autopilot pilot(world);
-  for (int i = 0; i < 30; ++i) {
+  for (int i = 0; i < 60; ++i) {
     pilot.drive();
     step();
   }
-  EXPECT_NEAR(ship().transform().position().x, 100, 10);
+  EXPECT_NEAR(ship().transform().position().x, 100, 5);
 }
 
 TEST_F(AutopilotTest, SteersAwayFromAPlanetInItsLane) {
