@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/behaviour.h"
 #include "platform/math.h"
@@ -11,6 +12,11 @@ namespace vx {
 
 class Collider : public Component {
  public:
+  Collider() = default;
+  // A copy is a collider of its own: it joins the contacts when its object wakes.
+  Collider(const Collider& other)
+      : Component(other), isTrigger(other.isTrigger), center(other.center) {}
+
   bool isTrigger = false;
   Vec3 center{0, 0, 0};  // in the object's own frame
 
@@ -33,7 +39,9 @@ class Collider : public Component {
 
  private:
   friend class Contacts;
-  std::size_t contactIndex_ = static_cast<std::size_t>(-1);
+  static constexpr std::size_t kNotJoined = static_cast<std::size_t>(-1);
+  std::size_t contactIndex_ = kNotJoined;  // its slot in the contact system
+  std::uint32_t contactSerial_ = 0;        // never reused, so pair keys never alias
 };
 
 class SphereCollider : public Collider {
