@@ -1,6 +1,7 @@
 #include "content/game_scene.h"
 
 #include "content/ship.h"
+#include "content/track_content.h"
 #include "interface/ui_manager.h"
 #include "platform/camera.h"
 #include "platform/object.h"
@@ -37,6 +38,7 @@ void buildGameScene(vx::World& world) {
   buildCamera(world);
   buildInterface(world);
   buildShip(world);
+  buildTrack(world, {});
 }
 
 void registerScenes(vx::World& world) {

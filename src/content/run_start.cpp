@@ -15,7 +15,11 @@ void startRun(vx::World& world, Controls controls) {
     }
   }
   if (vx::Object* manager = world.findWithTag("ManagerUI")) {
-    if (auto* ui = manager->get<UIManager>()) ui->canMove = true;
+    if (auto* ui = manager->get<UIManager>()) {
+      ui->canMove = true;
+      if (ui->gameController) ui->gameController->setActive(true);
+      ui->isStarted = true;
+    }
   }
 }
 
