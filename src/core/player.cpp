@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/visibility.h"
 #include "interface/progress_keys.h"
 #include "interface/ui_manager.h"
 #include "platform/object.h"
@@ -14,10 +15,6 @@ constexpr float kTrackHalfWidth = 150;
 constexpr float kShipHeight = -300;
 constexpr float kShipDepth = 35;
 constexpr float kAnimateThreshold = 0.3f;
-
-void show(const vx::Ref<vx::Object>& object, bool visible) {
-  if (object) object->setActive(visible);
-}
 }  // namespace
 
 Player::Player() = default;
@@ -109,6 +106,8 @@ void Player::Animate(float Dir) {
 void Player::lateUpdate() {
   SehatTabdeelKero();
   pause();
+  CoolDownTimer();
+  CheckFiring();
 }
 
 void Player::pause() { world().time().timeScale = Paused ? 0.0f : currentNormalTime; }
@@ -127,10 +126,6 @@ void Player::Restarts() { show(restartScreen, true); }
 
 void Player::UIManagerNotFound() {
   if (!controller) controller = world().findWithTag("ManagerUI");
-}
-
-void Player::SehatTabdeelKero() {
-  if (Health) Health->fillAmount = health / 100;
 }
 
 void Player::describe(vx::TypeBuilder<Player>& t) {
@@ -201,8 +196,21 @@ void Player::describe(vx::TypeBuilder<Player>& t) {
       .op("Restarts", &Player::Restarts)
       .op("UIManagerNotFound", &Player::UIManagerNotFound)
       .op("SehatTabdeelKero", &Player::SehatTabdeelKero)
+      .op("died", &Player::died)
+      .op("StopTimeOnDead", &Player::StopTimeOnDead)
+      .op("Reset_Resume", &Player::Reset_Resume)
+      .op("StopReset_Couroutine", &Player::StopReset_Couroutine)
+      .op("DarkmatterEffectCancel", &Player::DarkmatterEffectCancel)
+      .op("magnetEffectCancel", &Player::magnetEffectCancel)
+      .op("ShieldEffectCancel", &Player::ShieldEffectCancel)
+      .op("hyperFire", &Player::hyperFire)
+      .op("FireMissele", &Player::FireMissele)
+      .op("isFiring", &Player::isFiring)
+      .op("CheckFiring", &Player::CheckFiring)
+      .op("CoolDownTimer", &Player::CoolDownTimer)
       .op("FireRocketContinuesly", &Player::FireRocketContinuesly)
       .op("FireMisseleContiously", &Player::FireMisseleContiously)
+      .op("DestroyAllEnemies", &Player::DestroyAllEnemies)
       .op("CheckAllForUpgrades", &Player::CheckAllForUpgrades)
       .op("CoolDownTimeCheck", &Player::CoolDownTimeCheck)
       .op("priceAndImage", &Player::priceAndImage)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/animator.h"
@@ -13,6 +14,7 @@
 
 namespace game {
 
+class AudioScript;
 class UIManager;
 
 class Player : public vx::Behaviour<Player> {
@@ -88,12 +90,31 @@ class Player : public vx::Behaviour<Player> {
   void Restarts();
   void UIManagerNotFound();
 
-  // Health (ship contacts).
+  // Contacts, health, death and revive.
   void SehatTabdeelKero();
+  void died(bool dies);
+  void StopTimeOnDead();
+  vx::Routine Reset_Resume(bool Reset);
+  void StopReset_Couroutine();
+
+  // Timed power-ups.
+  void DarkmatterEffectCancel();
+  void magnetEffectCancel();
+  void ShieldEffectCancel();
+  vx::Routine hyperFire();
 
   // Weapons.
+  void FireMissele(bool Misseles);
+  void isFiring(bool fireRockets);
+  void CheckFiring();
+  void CoolDownTimer();
   vx::Routine FireRocketContinuesly();
   vx::Routine FireMisseleContiously();
+  void DestroyAllEnemies();
+  vx::Routine DetroyEnemies(std::vector<vx::Ref<vx::Object>> Enemies,
+                            std::vector<vx::Ref<vx::Object>> Planets);
+  vx::Routine DetroyDroids(std::vector<vx::Ref<vx::Object>> Droids);
+  vx::Routine DestroyRockets(std::vector<vx::Ref<vx::Object>> Droids);
 
   // Upgrades screen.
   void CheckAllForUpgrades();
@@ -104,10 +125,29 @@ class Player : public vx::Behaviour<Player> {
   void start() override;
   void update() override;
   void lateUpdate() override;
+  void onTriggerEnter(vx::Collider& other) override;
   static void describe(vx::TypeBuilder<Player>& t);
 
  private:
   UIManager* ui() const;
+  AudioScript* audio() const;
+  void banner(std::string text);
+  void takeDamage(float damage);
+  void collectStar(vx::Object& star);
+  void pickUpHealth();
+  void hitByEnemy(vx::Object& enemy);
+  void hitByPlanet(vx::Object& planet);
+  void passedClose();
+  void hitByRocket(vx::Object& rocket);
+  void hitByDroid(vx::Object& droid);
+  void pickUpDarkMatter(vx::Object& pickup);
+  void pickUpKryptonite(vx::Object& pickup);
+  void pickUpBomb(vx::Object& pickup);
+  void pickUpHyperVelocity(vx::Object& pickup);
+  void pickUpMagnet();
+  void pickUpShield();
+  void blastAtShip();
+  void setHullTouchable(bool touchable);
   vx::Text* priceLabel(std::size_t index) const;
   vx::Image* upgradeBar(std::size_t index) const;
   vx::Button* upgradeButton(std::size_t index) const;
