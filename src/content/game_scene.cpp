@@ -1,8 +1,8 @@
 #include "content/game_scene.h"
 
+#include "content/interface_content.h"
 #include "content/ship.h"
 #include "content/track_content.h"
-#include "interface/ui_manager.h"
 #include "platform/camera.h"
 #include "platform/object.h"
 #include "platform/render_attributes.h"
@@ -24,12 +24,6 @@ void buildCamera(vx::World& world) {
   light.color = vx::Color::fromBytes(255, 244, 230);
   light.intensity = 1.1f;
   sun.transform().setEulerAngles({50, -30, 0});
-}
-
-void buildInterface(vx::World& world) {
-  vx::Object& manager = world.create("UIManager");
-  manager.setTag("ManagerUI");
-  manager.add<UIManager>();
 }
 }  // namespace
 

@@ -3,10 +3,12 @@
 // the overlay labels that announce events. The run's flow uses the same object.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "interface/progress_keys.h"
 #include "platform/behaviour.h"
 #include "platform/overlay.h"
 #include "platform/texture.h"
@@ -14,6 +16,7 @@
 
 namespace game {
 
+class AudioScript;
 class Player;
 
 class UIManager : public vx::Behaviour<UIManager> {
@@ -64,6 +67,7 @@ class UIManager : public vx::Behaviour<UIManager> {
   vx::LabelStyle KillStyle;
   vx::LabelStyle HighScoreStyle;
   vx::LabelStyle No_Missile_Style;
+  vx::Ref<vx::Object> PauseBtn;
   vx::Ref<vx::Object> myPlayer;        // the ship
   vx::Ref<vx::Object> gameController;  // the spawner object
 
@@ -104,14 +108,45 @@ class UIManager : public vx::Behaviour<UIManager> {
   void killscoreNull();
   void maxAmmodeactive();
 
+  void awake() override;
   void start() override;
   void lateUpdate() override;
   void onOverlay(vx::Overlay& overlay) override;
   static void describe(vx::TypeBuilder<UIManager>& t);
 
  private:
+  // The run's events that the galaxy objectives count.
+  enum class Counted {
+    Star,
+    Kill,
+    DarkMatter,
+    HyperVelocity,
+    Magnet,
+    Shield,
+    Kryptonite,
+    Kaboom,
+    StarRecord,
+    DestructionRecord
+  };
+
   Player* ship() const;
   bool shipDead() const;
+  AudioScript* audio() const;
+
+  // Reads the power-up's stored duration into MaxTime, shows its icon and returns the duration.
+  float beginPowerUp(IntKey durationKey, std::size_t icon);
+  void updateBombCounter();
+  void updateMissileGauge();
+  void drawEventLine(vx::Overlay& overlay);
+  void drawStarTick(vx::Overlay& overlay);
+  void drawRecordLine(vx::Overlay& overlay);
+
+  // Seams: the galaxy objectives and the first-game tutorial hook in here.
+  void countObjective(Counted event);
+  void tutorialMissileAdded();
+  void tutorialMissileFired();
+  void drawTutorialEventLine(vx::Overlay& overlay);
+  void drawFirstGameInstructions(vx::Overlay& overlay);
 };
 
 }  // namespace game

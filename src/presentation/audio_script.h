@@ -2,6 +2,7 @@
 // operations, each playing one fixed clip once at a fixed volume unless effects are off.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -42,6 +43,10 @@ class AudioScript : public vx::Behaviour<AudioScript> {
 
   void start() override;
   static void describe(vx::TypeBuilder<AudioScript>& t);
+
+ private:
+  // Plays clips[index] once through Source, unless the effects are switched off.
+  void play(const std::vector<vx::AudioClip>& clips, std::size_t index, float volume);
 };
 
 }  // namespace game

@@ -1,0 +1,302 @@
+// The run's interface in the scene: the HUD widgets and the sounds around them.
+#include "content/interface_content.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "interface/manager_extension.h"
+#include "interface/ui_manager.h"
+#include "platform/object.h"
+#include "platform/sound.h"
+#include "platform/widgets.h"
+#include "platform/world.h"
+#include "presentation/audio_main.h"
+#include "presentation/audio_script.h"
+#include "presentation/button_sound.h"
+
+namespace game {
+
+namespace {
+
+// Where a widget sits, in reference pixels of the 1080 x 1920 portrait screen.
+struct Place {
+  vx::Vec2 anchor;
+  vx::Vec2 pivot;
+  vx::Vec2 offset;
+  vx::Vec2 size;
+};
+
+const vx::Color kPanelColour = vx::Color::fromBytes(10, 16, 40, 170);
+const vx::Color kStarColour = vx::Color::fromBytes(255, 214, 90);
+const vx::Color kKryptoniteColour = vx::Color::fromBytes(110, 255, 140);
+const vx::Color kDestructionColour = vx::Color::fromBytes(255, 120, 70);
+
+// Sizes of the overlay labels on the reference screen; the scene scales them to the real one.
+constexpr int kKillFontSize = 56;
+constexpr int kHighScoreFontSize = 68;
+constexpr int kWarningFontSize = 42;
+
+constexpr const char* kEffectsSwitchText = "EffectsSwitchText";
+constexpr const char* kEffectsButton = "EffectsButton";
+
+vx::Object& widget(vx::World& world, std::string name, vx::Object& parent, const Place& place) {
+  vx::Object& object = world.create(std::move(name), &parent);
+  auto& rect = object.add<vx::UiRect>();
+  rect.anchor = place.anchor;
+  rect.pivot = place.pivot;
+  rect.offset = place.offset;
+  rect.size = place.size;
+  return object;
+}
+
+vx::Image& backdrop(vx::Object& object, vx::Color colour = kPanelColour) {
+  auto& image = object.add<vx::Image>();
+  image.color = colour;
+  return image;
+}
+
+vx::Text& label(vx::Object& object, std::string text, int fontSize, vx::Color colour) {
+  auto& words = object.add<vx::Text>();
+  words.text = std::move(text);
+  words.fontSize = fontSize;
+  words.color = colour;
+  words.bold = true;
+  return words;
+}
+
+// A text filling its own object, as a child of `parent`.
+vx::Text& childText(vx::World& world, std::string name, vx::Object& parent, std::string text,
+                    int fontSize, vx::Color colour) {
+  vx::Object& object = world.create(std::move(name), &parent);
+  object.add<vx::UiRect>().stretch = true;
+  return label(object, std::move(text), fontSize, colour);
+}
+
+// A button that clicks through the shared source before doing its own work.
+vx::Button& clickingButton(vx::Object& object) {
+  auto& click = object.add<ButtonSound>();
+  click.sound = vx::AudioClip{"click"};
+  auto& button = object.add<vx::Button>();
+  button.bind(click, "PlaySound");
+  return button;
+}
+
+enum class IconShape { Disc, Ring, Diamond };
+
+std::shared_ptr<vx::Texture> icon(std::string name, vx::Color colour, IconShape shape) {
+  constexpr int kSide = 32;
+  auto texture = std::make_shared<vx::Texture>();
+  texture->name = std::move(name);
+  texture->width = kSide;
+  texture->height = kSide;
+  texture->rgba.assign(static_cast<std::size_t>(kSide * kSide * 4), 0);
+  const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel * 255 + 0.5f); };
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f) / (kSide / 2.0f) - 1;
+      const float dy = (static_cast<float>(y) + 0.5f) / (kSide / 2.0f) - 1;
+      const float radius = std::sqrt(dx * dx + dy * dy);
+      bool inside = false;
+      switch (shape) {
+        case IconShape::Disc:
+          inside = radius <= 0.9f;
+          break;
+        case IconShape::Ring:
+          inside = radius <= 0.9f && radius >= 0.5f;
+          break;
+        case IconShape::Diamond:
+          inside = std::fabs(dx) + std::fabs(dy) <= 0.9f;
+          break;
+      }
+      if (!inside) continue;
+      const auto at = static_cast<std::size_t>((y * kSide + x) * 4);
+      texture->rgba[at] = byte(colour.r);
+      texture->rgba[at + 1] = byte(colour.g);
+      texture->rgba[at + 2] = byte(colour.b);
+      texture->rgba[at + 3] = byte(colour.a);
+    }
+  }
+  return texture;
+}
+
+vx::LabelStyle style(int referenceSize, float scale, vx::Color colour, vx::TextAlign alignment) {
+  vx::LabelStyle made;
+  made.fontSize =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(referenceSize) * scale)));
+  made.color = colour;
+  made.alignment = alignment;
+  made.bold = true;
+  return made;
+}
+
+void buildScoreBar(vx::World& world, vx::Object& hud, UIManager& ui) {
+  vx::Object& bar = widget(world, "ScorePanels", hud, {{0.5f, 0}, {0.5f, 0}, {0, 20}, {1040, 110}});
+  backdrop(bar);
+  const std::pair<const char*, vx::Color> counters[] = {{"KryptoniteCount", kKryptoniteColour},
+                                                        {"StarCount", kStarColour},
+                                                        {"DestructionCount", kDestructionColour}};
+  float column = 1.0f / 6;
+  for (const auto& [name, colour] : counters) {
+    vx::Object& cell = widget(world, name, bar, {{column, 0.5f}, {0.5f, 0.5f}, {0, 0}, {320, 90}});
+    ui.ScoreBar.push_back(label(cell, "0", 56, colour));
+    column += 1.0f / 3;
+  }
+}
+
+void buildWeaponPanels(vx::World& world, vx::Object& hud, UIManager& ui) {
+  // The bomb button: the weapons bind its shot; the panel shows only while bombs are owned.
+  vx::Object& bombs = widget(world, "BombPanel", hud, {{1, 1}, {1, 1}, {-30, -440}, {180, 180}});
+  backdrop(bombs, vx::Color::fromBytes(120, 30, 30, 200));
+  clickingButton(bombs);
+  vx::Object& count = widget(world, "BombText", bombs, {{0.5f, 1}, {0.5f, 1}, {0, -10}, {170, 60}});
+  ui.BombText = label(count, "x 0", 44, vx::Color::fromBytes(255, 230, 210));
+  ui.BombPanel = bombs;
+  bombs.setActive(false);
+
+  vx::Object& missiles =
+      widget(world, "MissilePanel", hud, {{1, 1}, {1, 1}, {-30, -220}, {180, 180}});
+  backdrop(missiles);
+  vx::Object& gauge = world.create("MissileButtonAndCount", &missiles);
+  gauge.add<vx::UiRect>().stretch = true;
+  auto& fill = gauge.add<vx::Image>();
+  fill.color = vx::Color::fromBytes(255, 150, 40, 230);
+  fill.fill = vx::Image::Fill::Radial;
+  fill.fillAmount = 0;
+  ui.MissileButtonAndCount = fill;
+  childText(world, "MissileLabel", missiles, "MISSILE", 30, vx::Color{1, 1, 1, 1});
+  ui.MissilePanel = missiles;
+  missiles.setActive(false);
+}
+
+void buildTimer(vx::World& world, vx::Object& hud, UIManager& ui) {
+  vx::Object& panel = widget(world, "TimePanel", hud, {{0.5f, 0}, {0.5f, 0}, {40, 150}, {600, 56}});
+  backdrop(panel);
+  vx::Object& bar = world.create("TimeImage", &panel);
+  bar.add<vx::UiRect>().stretch = true;
+  auto& fill = bar.add<vx::Image>();
+  fill.color = vx::Color::fromBytes(120, 200, 255, 230);
+  fill.fill = vx::Image::Fill::Horizontal;
+  ui.TimeImage = fill;
+  vx::Object& iconSlot =
+      widget(world, "Powers_Image", panel, {{0, 0.5f}, {1, 0.5f}, {-12, 0}, {64, 64}});
+  ui.Powers_Image = iconSlot.add<vx::RawImage>();
+  ui.powwers_Texture = {
+      icon("DarkMatterIcon", vx::Color::fromBytes(170, 90, 255), IconShape::Disc),
+      icon("MagnetIcon", vx::Color::fromBytes(80, 170, 255), IconShape::Ring),
+      icon("HyperVelocityIcon", vx::Color::fromBytes(255, 200, 60), IconShape::Diamond)};
+  ui.TimePanel = panel;
+  panel.setActive(false);
+}
+
+void buildBanner(vx::World& world, vx::Object& hud, ManagerExtension& extension) {
+  vx::Object& banner =
+      widget(world, "MessagesTransform", hud, {{0.5f, 0}, {0.5f, 0}, {0, 250}, {900, 100}});
+  backdrop(banner, vx::Color::fromBytes(20, 40, 90, 200));
+  childText(world, "MessageText", banner, "", 48, vx::Color::fromBytes(230, 245, 255));
+  extension.MessagesTransform = banner;
+  banner.setActive(false);
+}
+
+void buildPauseButton(vx::World& world, vx::Object& hud, UIManager& ui) {
+  vx::Object& pause = widget(world, "PauseBtn", hud, {{1, 0}, {1, 0}, {-20, 150}, {110, 110}});
+  backdrop(pause);
+  clickingButton(pause);
+  childText(world, "PauseSign", pause, "II", 56, vx::Color{1, 1, 1, 1});
+  ui.PauseBtn = pause;
+  pause.setActive(false);
+}
+
+// The two sound switches: effects (wired to the ship's player when the ship is built) and music.
+void buildSound(vx::World& world, vx::Object& hud) {
+  vx::Object& clicks = world.create("SoundFX");
+  clicks.add<vx::AudioSource>();
+
+  vx::Object& switches =
+      widget(world, "SoundSwitches", hud, {{0, 0}, {0, 0}, {20, 150}, {200, 230}});
+  vx::Object& effects =
+      widget(world, kEffectsButton, switches, {{0, 0}, {0, 0}, {0, 0}, {200, 70}});
+  backdrop(effects);
+  clickingButton(effects);
+  childText(world, "EffectsSign", effects, "FX", 40, vx::Color{1, 1, 1, 1});
+  vx::Object& music = widget(world, "MusicButton", switches, {{0, 0}, {0, 0}, {0, 80}, {200, 70}});
+  backdrop(music);
+  vx::Button& musicButton = clickingButton(music);
+  childText(world, "MusicSign", music, "MUSIC", 40, vx::Color{1, 1, 1, 1});
+  vx::Object& effectsSays =
+      widget(world, kEffectsSwitchText, switches, {{0, 0}, {0, 0}, {210, 0}, {300, 70}});
+  label(effectsSays, " ", 36, vx::Color{1, 1, 1, 1}).alignment = vx::TextAlign::MiddleLeft;
+  vx::Object& musicSays =
+      widget(world, "MusicSwitchText", switches, {{0, 0}, {0, 0}, {210, 80}, {300, 70}});
+  vx::Text& musicText = label(musicSays, " ", 36, vx::Color{1, 1, 1, 1});
+  musicText.alignment = vx::TextAlign::MiddleLeft;
+
+  vx::Object& player = world.create("GoogleAndAudio");
+  auto& loop = player.add<vx::AudioSource>();
+  loop.clip = vx::AudioClip{"music_game"};
+  loop.loop = true;
+  loop.playOnAwake = true;
+  loop.volume = 0.6f;
+  auto& switcher = player.add<AudioMain>();
+  switcher.text = musicText;
+  musicButton.bind(switcher, "MusicOnOff");
+}
+
+}  // namespace
+
+vx::Object& buildInterface(vx::World& world) {
+  vx::Object& manager = world.create("UIManager");
+  manager.setTag("ManagerUI");
+  auto& ui = manager.add<UIManager>();
+  auto& extension = manager.add<ManagerExtension>();
+
+  const float scale = vx::uiScale({static_cast<float>(world.input().screenWidth),
+                                   static_cast<float>(world.input().screenHeight)});
+  ui.KillStyle = style(kKillFontSize, scale, kStarColour, vx::TextAlign::MiddleCenter);
+  ui.HighScoreStyle = style(kHighScoreFontSize, scale, vx::Color::fromBytes(90, 230, 255),
+                            vx::TextAlign::MiddleCenter);
+  // The warning line's box is only 10 pixels high: the text runs on from its top left corner.
+  ui.No_Missile_Style =
+      style(kWarningFontSize, scale, vx::Color::fromBytes(255, 80, 70), vx::TextAlign::UpperLeft);
+
+  vx::Object& hud = world.create("HUD");
+  hud.add<vx::UiRect>().stretch = true;
+  buildScoreBar(world, hud, ui);
+  buildTimer(world, hud, ui);
+  buildWeaponPanels(world, hud, ui);
+  buildBanner(world, hud, extension);
+  buildPauseButton(world, hud, ui);
+  buildSound(world, hud);
+  return manager;
+}
+
+void addShipAudio(vx::Object& ship) {
+  ship.add<vx::AudioSource>();
+  auto& effects = ship.add<AudioScript>();
+  effects.Clips = {{"star"},
+                   {"close_call"},
+                   {"missile"},
+                   {"notification"},
+                   {"magnet"},
+                   {"slow_down"},
+                   {"hyper"},
+                   {"rocket"},
+                   {"fire_score"},
+                   {"impact_laser"},
+                   {"impact_environment"},
+                   {"unused"},
+                   {"power_up"}};
+  effects.MaxHits = {{"high_score"}, {"mass_destruction"}, {"max_hit"}};
+  effects.Musics = {{"unused"}, {"no_missile"}, {"cooldown"}};
+
+  vx::World& world = ship.world();
+  if (vx::Object* says = world.find(kEffectsSwitchText)) effects.text = says->get<vx::Text>();
+  if (vx::Object* button = world.find(kEffectsButton)) {
+    if (auto* press = button->get<vx::Button>()) press->bind(effects, "AudioButton");
+  }
+}
+
+}  // namespace game
