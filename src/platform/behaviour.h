@@ -184,6 +184,8 @@ const TypeInfo& typeOf() {
 template <class T>
 class Behaviour : public Component {
  public:
+  Behaviour() { setPhases(phasesOf<T>()); }
+  Behaviour(const Behaviour& other) : Component(other) {}
   const TypeInfo& typeInfo() const override { return typeOf<T>(); }
   std::unique_ptr<Component> clone() const override {
     return std::make_unique<T>(static_cast<const T&>(*this));

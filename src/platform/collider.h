@@ -12,7 +12,8 @@ namespace vx {
 
 class Collider : public Component {
  public:
-  Collider() = default;
+  // Colliders take part in contacts only: no per-frame hooks.
+  Collider() { setPhases(0); }
   // A copy is a collider of its own: it joins the contacts when its object wakes.
   Collider(const Collider& other)
       : Component(other), isTrigger(other.isTrigger), center(other.center) {}

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/ref.h"
@@ -22,11 +23,16 @@ struct TypeInfo;
 
 using RoutineId = std::uint64_t;
 
+// The per-frame hooks a component type overrides; the world walks only those who care.
+enum Phase : std::uint8_t { kFixedPhase = 1, kUpdatePhase = 2, kLatePhase = 4, kOverlayPhase = 8 };
+inline constexpr std::uint8_t kEveryPhase = kFixedPhase | kUpdatePhase | kLatePhase | kOverlayPhase;
+
 class Component : public Tracked {
  public:
   Component() = default;
   // A copy (from a template) belongs to no object yet and has not been set up.
-  Component(const Component& other) : Tracked(other), enabled_(other.enabled_) {}
+  Component(const Component& other)
+      : Tracked(other), enabled_(other.enabled_), phases_(other.phases_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
@@ -73,6 +79,10 @@ class Component : public Tracked {
   virtual void onDestroy() {}
   virtual void onApplicationQuit() {}
 
+ protected:
+  // Set by a concrete type from the hooks it overrides (see phasesOf).
+  void setPhases(std::uint8_t phases) { phases_ = phases; }
+
  private:
   friend class Object;
   friend class World;
@@ -82,7 +92,24 @@ class Component : public Tracked {
   bool awoken_ = false;
   bool started_ = false;
   bool removed_ = false;
+  std::uint8_t phases_ = kEveryPhase;
 };
+
+// Which per-frame hooks T overrides: the address of a hook T does not redeclare has the type of
+// the base's member, which the compiler tells apart from T's own.
+template <class T>
+constexpr std::uint8_t phasesOf() {
+  std::uint8_t phases = 0;
+  if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>)
+    phases |= kFixedPhase;
+  if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>)
+    phases |= kUpdatePhase;
+  if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>)
+    phases |= kLatePhase;
+  if constexpr (!std::is_same_v<decltype(&T::onOverlay), void (Component::*)(Overlay&)>)
+    phases |= kOverlayPhase;
+  return phases;
+}
 
 // Finds the first component of `object` for which `matches` holds (nullptr if none).
 Component* findComponent(const Object* object, bool (*matches)(const Component*));

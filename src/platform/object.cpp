@@ -45,6 +45,7 @@ void Object::setParent(Object* parent, bool keepWorld) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
+  transform_.parent_ = parent ? &parent->transform_ : nullptr;
   if (parent_) parent_->children_.push_back(this);
   if (keepWorld) {
     transform_.setPosition(position);

@@ -103,7 +103,7 @@ class Object : public Tracked {
   bool template_ = false;
   bool persistent_ = false;
   bool destroyHooksRun_ = false;
-  Transform transform_{*this};
+  Transform transform_;
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -2,41 +2,27 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/object.h"
-
 namespace vx {
-
-const Transform* Transform::parent() const {
-  const Object* parentObject = owner_->parent();
-  return parentObject ? &parentObject->transform() : nullptr;
-}
 
 Mat4 Transform::localToWorld() const {
   Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                glm::scale(Mat4(1.0f), localScale_);
-  const Transform* up = parent();
+  const Transform* up = parent_;
   return up ? up->localToWorld() * local : local;
 }
 
 Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
 
-Vec3 Transform::position() const {
-  const Transform* up = parent();
-  return up ? Vec3(up->localToWorld() * Vec4(localPosition_, 1.0f)) : localPosition_;
+Vec3 Transform::parentedPosition() const {
+  return Vec3(parent_->localToWorld() * Vec4(localPosition_, 1.0f));
 }
 
-void Transform::setPosition(Vec3 world) {
-  const Transform* up = parent();
-  localPosition_ = up ? Vec3(up->worldToLocal() * Vec4(world, 1.0f)) : world;
-}
-
-Quat Transform::rotation() const {
-  const Transform* up = parent();
-  return up ? up->rotation() * localRotation_ : localRotation_;
+void Transform::setParentedPosition(Vec3 world) {
+  localPosition_ = Vec3(parent_->worldToLocal() * Vec4(world, 1.0f));
 }
 
 void Transform::setRotation(Quat world) {
-  const Transform* up = parent();
+  const Transform* up = parent_;
   localRotation_ = glm::normalize(up ? glm::inverse(up->rotation()) * world : world);
 }
 
@@ -44,7 +30,7 @@ Vec3 Transform::eulerAngles() const { return toEulerDegrees(rotation()); }
 void Transform::setEulerAngles(Vec3 degrees) { setRotation(eulerDegrees(degrees)); }
 
 Vec3 Transform::lossyScale() const {
-  const Transform* up = parent();
+  const Transform* up = parent_;
   return up ? up->lossyScale() * localScale_ : localScale_;
 }
 

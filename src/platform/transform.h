@@ -6,17 +6,20 @@
 
 namespace vx {
 
-class Object;
-
 enum class Space { Self, World };
 
 class Transform {
  public:
-  explicit Transform(Object& owner) : owner_(&owner) {}
-
-  Vec3 position() const;
-  void setPosition(Vec3 world);
-  Quat rotation() const;
+  // Most objects sit at the root, where world and local values are the same.
+  Vec3 position() const { return parent_ ? parentedPosition() : localPosition_; }
+  void setPosition(Vec3 world) {
+    if (parent_) {
+      setParentedPosition(world);
+    } else {
+      localPosition_ = world;
+    }
+  }
+  Quat rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
   void setRotation(Quat world);
   Vec3 localPosition() const { return localPosition_; }
   void setLocalPosition(Vec3 local) { localPosition_ = local; }
@@ -49,9 +52,11 @@ class Transform {
 
  private:
   friend class Object;
-  const Transform* parent() const;
+  friend class World;
+  Vec3 parentedPosition() const;
+  void setParentedPosition(Vec3 world);
 
-  Object* owner_;
+  const Transform* parent_ = nullptr;  // the parent object's transform, kept by Object
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_ = identityRotation();
   Vec3 localScale_{1, 1, 1};

@@ -50,6 +50,7 @@ Object& World::create(std::string name, Object* parent) {
   Object& object = adopt(std::move(made));
   if (parent) {
     object.parent_ = parent;
+    object.transform_.parent_ = &parent->transform_;
     parent->children_.push_back(&object);
     object.activeInHierarchy_ = parent->activeInHierarchy_;
   }
@@ -86,6 +87,7 @@ Object& World::instantiate(const Object& original, Vec3 position, Quat rotation,
     copy.transform_.setLocalScale(source.transform_.localScale());
     if (into) {
       copy.parent_ = into;
+      copy.transform_.parent_ = &into->transform_;
       into->children_.push_back(&copy);
     }
     copy.activeInHierarchy_ = (into ? into->activeInHierarchy_ : true) && copy.activeSelf_;
@@ -116,7 +118,7 @@ Object& World::instantiate(const Object& original, Vec3 position, Quat rotation,
     }
   }
   for (Object* copy : map.copies) {
-    for (const auto& component : copy->components_) components_.push_back(component.get());
+    for (const auto& component : copy->components_) enlist(*component);
   }
   for (Object* copy : map.copies) {
     if (copy->activeInHierarchy_) wake(*copy);
@@ -124,8 +126,29 @@ Object& World::instantiate(const Object& original, Vec3 position, Quat rotation,
   return root;
 }
 
-void World::registerComponent(Component& component) {
+void World::enlist(Component& component) {
   components_.push_back(&component);
+  for (Phase phase : {kFixedPhase, kUpdatePhase, kLatePhase, kOverlayPhase}) {
+    if (component.phases_ & phase) phaseList(phase).push_back(&component);
+  }
+}
+
+std::vector<Component*>& World::phaseList(Phase phase) {
+  switch (phase) {
+    case kFixedPhase:
+      return fixedList_;
+    case kUpdatePhase:
+      return updateList_;
+    case kLatePhase:
+      return lateList_;
+    case kOverlayPhase:
+      break;
+  }
+  return overlayList_;
+}
+
+void World::registerComponent(Component& component) {
+  enlist(component);
   if (component.object_->activeInHierarchy_ && !building_) wake(*component.object_);
 }
 
@@ -197,12 +220,12 @@ std::vector<Object*> World::objects() const {
 }
 
 template <class Hook>
-void World::forEachRunning(Hook hook) {
+void World::forEachRunning(const std::vector<Component*>& list, Hook hook) {
   // By index: hooks may create components (appended, not visited this pass); removals wait for
   // the end of the frame, so nothing shifts underneath.
-  const std::size_t count = components_.size();
+  const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = components_[i];
+    Component* component = list[i];
     if (!component->started_ || !component->enabled_) continue;
     const Object& object = *component->object_;
     if (!object.activeInHierarchy_ || object.destroyRequested_) continue;
@@ -257,7 +280,7 @@ void World::frame(float unscaledSeconds) {
     const float frameDelta = time_.deltaTime;
     time_.deltaTime = time_.fixedDeltaTime;
     time_.inFixedStep = true;
-    forEachRunning([](Component& c) { c.fixedUpdate(); });
+    forEachRunning(fixedList_, [](Component& c) { c.fixedUpdate(); });
     contacts_.step();
     scheduler_.afterFixedStep();
     time_.inFixedStep = false;
@@ -267,7 +290,7 @@ void World::frame(float unscaledSeconds) {
 
   // 4. Per-frame steps.
   runStarts();
-  forEachRunning([](Component& c) { c.update(); });
+  forEachRunning(updateList_, [](Component& c) { c.update(); });
 
   // 5. Routines waiting a frame or seconds, then due delayed calls and timed destruction.
   scheduler_.afterUpdate();
@@ -283,14 +306,14 @@ void World::frame(float unscaledSeconds) {
                        timedDestroys_.end());
 
   // 6. Late steps, after the frame's movement.
-  forEachRunning([](Component& c) { c.lateUpdate(); });
+  forEachRunning(lateList_, [](Component& c) { c.lateUpdate(); });
 
   // 7. Drawing (the window's renderer).
   if (drawHook_) drawHook_(*this);
 
   // 8. Overlay passes: each records the labels it draws.
   overlay_.beginPass();
-  forEachRunning([this](Component& c) { c.onOverlay(overlay_); });
+  forEachRunning(overlayList_, [this](Component& c) { c.onOverlay(overlay_); });
 
   // 9. Routines waiting for the end of the frame.
   scheduler_.endOfFrame();
@@ -332,8 +355,8 @@ void World::flushDestruction() {
   componentRemovals_.clear();
 
   auto gone = [](const Component* c) { return c->removed_ || c->object_->destroyRequested_; };
-  components_.erase(std::remove_if(components_.begin(), components_.end(), gone),
-                    components_.end());
+  for (auto* list : {&components_, &fixedList_, &updateList_, &lateList_, &overlayList_})
+    list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
   starting_.erase(std::remove_if(starting_.begin(), starting_.end(), gone), starting_.end());
   for (Component* component : removedComponents) {
     auto& owned = component->object_->components_;
@@ -401,11 +424,11 @@ void World::loadRequestedScene() {
 void World::resizeScreen(int width, int height) {
   input_.screenWidth = width;
   input_.screenHeight = height;
-  forEachRunning([](Component& c) { c.onScreenResize(); });
+  forEachRunning(components_, [](Component& c) { c.onScreenResize(); });
 }
 
 void World::quitApplication() {
-  forEachRunning([](Component& c) { c.onApplicationQuit(); });
+  forEachRunning(components_, [](Component& c) { c.onApplicationQuit(); });
   application_.quit();
 }
 

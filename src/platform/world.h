@@ -120,7 +120,9 @@ class World {
   void wake(Object& object);
   void runStarts();
   template <class Hook>
-  void forEachRunning(Hook hook);
+  void forEachRunning(const std::vector<Component*>& list, Hook hook);
+  void enlist(Component& component);
+  std::vector<Component*>& phaseList(Phase phase);
   void destroyNow(Object& object);
   void flushDestruction();
   void loadRequestedScene();
@@ -142,6 +144,8 @@ class World {
   std::vector<std::unique_ptr<Object>> templates_;
   std::vector<Component*> components_;  // live components of live objects, in creation order
   std::vector<Component*> starting_;    // components awaiting their set-up
+  // The live components that override each per-frame hook, in creation order.
+  std::vector<Component*> fixedList_, updateList_, lateList_, overlayList_;
   struct TimedDestroy {
     Ref<Object> object;
     double due;
