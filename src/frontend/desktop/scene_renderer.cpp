@@ -1,5 +1,5 @@
-// Opaque meshes first (front to back order does not matter much for llvmpipe; state changes do),
-// then see-through meshes far to near, then additive glows and sprites, which never write depth.
+// Opaque meshes first, near to far, then see-through meshes far to near, then additive glows and
+// sprites, which never write depth.
 #include "frontend/desktop/scene_renderer.h"
 
 #include <algorithm>
@@ -76,13 +76,12 @@ LitMaterial SceneRenderer::material(const vx::MeshRenderer& renderer) {
   out.textureOffset = m.mainTextureOffset;
   out.textureScale = m.mainTextureScale;
   if (m.shading == vx::Shading::Unlit || m.shading == vx::Shading::Glow) {
-    // Light plays no part: the colour itself is what shows.
-    out.emission += glm::vec3(out.colour) * (m.shading == vx::Shading::Glow ? out.colour.w : 1.0f);
-    out.colour = glm::vec4(0.0f, 0.0f, 0.0f, out.colour.w);
+    // Drawn under the unlit frame (full ambient, no light): colour times texture, as it is.
     out.specular = 0.0f;
     out.rim = 0.0f;
-    out.texture = nullptr;
   }
+  if (m.shading == vx::Shading::Glow)
+    out.colour = glm::vec4(glm::vec3(out.colour) * out.colour.w, 1.0f);
   return out;
 }
 
@@ -94,11 +93,11 @@ void SceneRenderer::drawBackdrop(vx::World& world, SceneStats& stats) {
     GLint viewport[4] = {0, 0, 1, 1};
     glGetIntegerv(GL_VIEWPORT, viewport);
     const glm::vec2 pixels{static_cast<float>(viewport[2]), static_cast<float>(viewport[3])};
-    backdrop_->draw(textures_.surface("starfield"), {0.0f, t * 0.01f}, pixels / 420.0f,
+    backdrop_->draw(textures_.backdrop("starfield"), {0.0f, t * 0.01f}, pixels / 420.0f,
                     glm::vec4(0.8f));
-    backdrop_->draw(textures_.surface("nebula"), {t * 0.002f, t * 0.004f}, pixels / 900.0f,
+    backdrop_->draw(textures_.backdrop("nebula"), {t * 0.002f, t * 0.004f}, pixels / 900.0f,
                     glm::vec4(0.55f), true);
-    backdrop_->draw(textures_.surface("starfield"), {0.37f, 0.21f + t * 0.035f}, pixels / 260.0f,
+    backdrop_->draw(textures_.backdrop("starfield"), {0.37f, 0.21f + t * 0.035f}, pixels / 260.0f,
                     glm::vec4(0.55f, 0.6f, 0.8f, 1.0f), true);
     stats.drawCalls += 3;
     return;
@@ -107,7 +106,8 @@ void SceneRenderer::drawBackdrop(vx::World& world, SceneStats& stats) {
   for (const Queued& q : backdrops_) {
     const vx::Material& m = q.renderer->material;
     const Texture* texture = m.mainTexture ? textures_.game(m.mainTexture) : nullptr;
-    if (!texture) texture = &textures_.surface(m.textureName.empty() ? "starfield" : m.textureName);
+    if (!texture)
+      texture = &textures_.backdrop(m.textureName.empty() ? "starfield" : m.textureName);
     backdrop_->draw(*texture, m.mainTextureOffset, m.mainTextureScale, rgba(m.color), !first);
     first = false;
     ++stats.drawCalls;
@@ -164,30 +164,46 @@ SceneStats SceneRenderer::draw(vx::World& world, glm::ivec2 framebuffer) {
     frame.lightColour = rgb(light->color) * light->intensity;
     break;
   }
-  lit_->begin(frame);
-  for (const Queued& q : opaque_) {
-    lit_->draw(meshes_.get(q.renderer->mesh), q.model, material(*q.renderer));
-    ++stats.drawCalls;
-  }
-  glEnable(GL_BLEND);
-  glDepthMask(GL_FALSE);
-  if (!blended_.empty()) {
-    std::sort(blended_.begin(), blended_.end(),
-              [](const Queued& a, const Queued& b) { return a.distance > b.distance; });
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    for (const Queued& q : blended_) {
+  LitFrame unlit = frame;
+  unlit.ambient = glm::vec3(1.0f);
+  unlit.lightColour = glm::vec3(0.0f);
+
+  // Each group under its own blending; the frame changes only where lit and unlit meet.
+  enum class Blend { None, Alpha, Add };
+  const auto drawGroup = [&](std::vector<Queued>& group, Blend blend) {
+    const LitFrame* current = nullptr;
+    for (const Queued& q : group) {
+      const LitFrame* wanted = q.renderer->material.shading == vx::Shading::Lit ? &frame : &unlit;
+      if (wanted != current) {
+        current = wanted;
+        lit_->begin(*current);
+        if (blend != Blend::None) {
+          glEnable(GL_BLEND);
+          glDepthMask(GL_FALSE);
+          if (blend == Blend::Alpha) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+          if (blend == Blend::Add) {
+            glBlendFunc(GL_ONE, GL_ONE);
+            glDisable(GL_CULL_FACE);
+          }
+        }
+      }
       lit_->draw(meshes_.get(q.renderer->mesh), q.model, material(*q.renderer));
       ++stats.drawCalls;
     }
-  }
-  if (!glowing_.empty()) {
-    glBlendFunc(GL_ONE, GL_ONE);
-    glDisable(GL_CULL_FACE);
-    for (const Queued& q : glowing_) {
-      lit_->draw(meshes_.get(q.renderer->mesh), q.model, material(*q.renderer));
-      ++stats.drawCalls;
-    }
-  }
+  };
+  const auto byShadingThenNear = [](const Queued& a, const Queued& b) {
+    if (a.renderer->material.shading != b.renderer->material.shading)
+      return a.renderer->material.shading < b.renderer->material.shading;
+    return a.distance < b.distance;
+  };
+  // Near to far, so hidden surfaces fail the depth test before they are shaded.
+  std::sort(opaque_.begin(), opaque_.end(), byShadingThenNear);
+  std::sort(blended_.begin(), blended_.end(),
+            [](const Queued& a, const Queued& b) { return a.distance > b.distance; });
+  std::sort(glowing_.begin(), glowing_.end(), byShadingThenNear);
+  drawGroup(opaque_, Blend::None);
+  drawGroup(blended_, Blend::Alpha);
+  drawGroup(glowing_, Blend::Add);
   glDepthMask(GL_TRUE);
   stats.meshes = static_cast<int>(opaque_.size() + blended_.size() + glowing_.size());
 

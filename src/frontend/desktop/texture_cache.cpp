@@ -11,6 +11,13 @@ const Texture& TextureCache::surface(std::string_view name) {
   return found->second;
 }
 
+const Texture& TextureCache::backdrop(std::string_view name) {
+  auto found = backdrops_.find(name);
+  if (found == backdrops_.end())
+    found = backdrops_.emplace(std::string(name), Texture(surfaceImage(name), {true, false})).first;
+  return found->second;
+}
+
 const Texture& TextureCache::sprite(std::string_view name, bool flipX, bool flipY) {
   const auto key = std::make_tuple(std::string(name), flipX, flipY);
   auto found = sprites_.find(key);

@@ -17,6 +17,9 @@ namespace vx::desktop {
 class TextureCache {
  public:
   const Texture& surface(std::string_view name);
+  // The same picture without mipmaps, for full-screen backdrops: they are never shrunk much, and
+  // a software renderer pays dearly for trilinear filtering over every pixel of the screen.
+  const Texture& backdrop(std::string_view name);
   const Texture& sprite(std::string_view name, bool flipX = false, bool flipY = false);
   // nullptr for a texture with no pixels.
   const Texture* game(const std::shared_ptr<vx::Texture>& texture);
@@ -31,6 +34,7 @@ class TextureCache {
     Texture texture;
   };
   std::map<std::string, Texture, std::less<>> surfaces_;
+  std::map<std::string, Texture, std::less<>> backdrops_;
   std::map<std::tuple<std::string, bool, bool>, Texture> sprites_;
   std::map<const vx::Texture*, Upload> game_;
 };

@@ -24,7 +24,12 @@ namespace {
 
 class DesktopRenderers : public ::testing::Test {
  protected:
-  void open(int width, int height) {
+  // False when the test cannot go on: skipped for want of a display, or failed.
+  bool open(int width, int height) {
+    openWindow(width, height);
+    return !IsSkipped() && !HasFatalFailure();
+  }
+  void openWindow(int width, int height) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display; run under xvfb-run for the GL tests";
     std::string error;
@@ -74,7 +79,7 @@ constexpr glm::ivec3 kRed{255, 0, 0};
 constexpr glm::ivec3 kGreen{0, 255, 0};
 
 TEST_F(DesktopRenderers, WidgetsSitAtTheirAnchorsScaledToALandscapeScreen) {
-  open(640, 360);
+  if (!open(640, 360)) return;
   image("TopLeft", {0, 0}, {400, 400}, {1, 0, 0, 1});
   image("BottomRight", {1, 1}, {400, 400}, {0, 1, 0, 1});
   const Image shot = render();
@@ -88,7 +93,7 @@ TEST_F(DesktopRenderers, WidgetsSitAtTheirAnchorsScaledToALandscapeScreen) {
 }
 
 TEST_F(DesktopRenderers, WidgetsSitAtTheirAnchorsOnAPortraitScreen) {
-  open(360, 640);
+  if (!open(360, 640)) return;
   image("TopLeft", {0, 0}, {400, 400}, {1, 0, 0, 1});
   image("BottomRight", {1, 1}, {400, 400}, {0, 1, 0, 1});
   const Image shot = render();
@@ -100,7 +105,7 @@ TEST_F(DesktopRenderers, WidgetsSitAtTheirAnchorsOnAPortraitScreen) {
 }
 
 TEST_F(DesktopRenderers, AGaugeShowsItsFillAmountAgainstADarkTrack) {
-  open(640, 360);
+  if (!open(640, 360)) return;
   Object& bar = image("Health", {0.5f, 0.5f}, {1600, 320}, {0, 1, 0, 1});  // 300 x 60 px
   bar.get<vx::Image>()->fill = vx::Image::Fill::Horizontal;
   bar.get<vx::Image>()->fillAmount = 0.25f;
@@ -114,7 +119,7 @@ TEST_F(DesktopRenderers, AGaugeShowsItsFillAmountAgainstADarkTrack) {
 }
 
 TEST_F(DesktopRenderers, OverlayLabelsAreDrawnInsideTheirRectanglesInTheirColour) {
-  open(640, 360);
+  if (!open(640, 360)) return;
   vx::LabelStyle style;
   style.fontSize = 40;
   style.color = {1, 1, 0, 1};
@@ -132,7 +137,7 @@ TEST_F(DesktopRenderers, OverlayLabelsAreDrawnInsideTheirRectanglesInTheirColour
 }
 
 TEST_F(DesktopRenderers, AGlowingMeshInFrontOfTheCameraShowsItsEmissionOnTheSky) {
-  open(640, 360);
+  if (!open(640, 360)) return;
   Object& camera = world_.create("Main Camera");
   camera.setTag("MainCamera");
   camera.add<vx::Camera>().backgroundColor = {0, 0, 0, 1};
