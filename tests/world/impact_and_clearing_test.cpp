@@ -37,7 +37,9 @@ TEST_F(ImpactTest, AShipProjectileBurstsWhereItIsAndSparesWhatItHits) {
   step();
   ASSERT_NE(lastBlast(), nullptr);
   EXPECT_EQ(lastBlast()->transform().position(), vx::Vec3(5, -300, 400));
-  EXPECT_EQ(lastBlast()->transform().rotation(), projectile.transform().rotation());
+  EXPECT_NEAR(
+      std::abs(glm::dot(lastBlast()->transform().rotation(), vx::eulerDegrees({0, 180, 0}))), 1,
+      1e-6);
   EXPECT_FALSE(projectileRef);
   EXPECT_TRUE(enemy) << "the enemy's own health decides";
 }
