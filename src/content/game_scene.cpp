@@ -1,6 +1,7 @@
 #include "content/game_scene.h"
 
 #include "content/interface_content.h"
+#include "content/pickups.h"
 #include "content/ship.h"
 #include "content/track_content.h"
 #include "platform/camera.h"
@@ -32,7 +33,7 @@ void buildGameScene(vx::World& world) {
   buildCamera(world);
   buildInterface(world);
   buildShip(world);
-  buildTrack(world, {});
+  buildTrack(world, buildPickups(world));
 }
 
 void registerScenes(vx::World& world) {

@@ -1,31 +1,175 @@
 #include "content/ship.h"
 
+#include <string>
+
+#include "content/interface_content.h"
+#include "content/magnet_field_switch.h"
+#include "content/shield_guard.h"
+#include "content/short_lived.h"
+#include "core/laser_shot.h"
+#include "core/magnet_script.h"
+#include "core/missile_contact.h"
 #include "core/player.h"
+#include "core/star_enemy_power_ups_mover.h"
 #include "platform/animator.h"
 #include "platform/collider.h"
 #include "platform/object.h"
 #include "platform/render_attributes.h"
+#include "platform/sound.h"
+#include "platform/widgets.h"
 #include "platform/world.h"
 
 namespace game {
+
+namespace {
+// The hull lies across the track (along x) so wide things touch it before they pass.
+constexpr float kHullRadius = 9;
+constexpr float kHullLength = 44;
+// The shield reaches well beyond the hull, so threats meet it several fixed steps earlier.
+constexpr float kShieldRadius = 40;
+// The magnet's reach: a wide ball ahead of the ship, switched on only during the effect.
+constexpr float kMagnetReachRadius = 160;
+constexpr float kMagnetReachAhead = 140;
+constexpr float kMissileRadius = 6;
+constexpr float kLaserShotRadius = 4;
+constexpr float kLaserShotSpeed = 600;
+constexpr float kLaserShotLifetime = 3;
+constexpr float kBlastSeconds = 1.5f;
+constexpr float kExplosionSeconds = 1;
+constexpr float kEndGameSoundSeconds = 4;
+
+vx::MeshRenderer& look(vx::Object& object, std::string mesh, vx::Color colour, vx::Color glow,
+                       vx::Shading shading = vx::Shading::Lit) {
+  auto& renderer = object.add<vx::MeshRenderer>();
+  renderer.mesh = std::move(mesh);
+  renderer.material.color = colour;
+  renderer.material.shading = shading;
+  renderer.material.setColor("_EmisColor", glow);
+  return renderer;
+}
+
+// A model lying along the parent's forward axis (the long meshes stand along y).
+void lengthwiseModel(vx::World& world, vx::Object& parent, std::string mesh, vx::Color colour,
+                     vx::Color glow, vx::Vec3 scale, vx::Shading shading) {
+  vx::Object& model = world.create("Model", &parent);
+  look(model, std::move(mesh), colour, glow, shading);
+  model.transform().setLocalRotation(vx::eulerDegrees({90, 0, 0}));
+  model.transform().setLocalScale(scale);
+}
+
+vx::Object& burst(vx::World& world, std::string name, float size, vx::Color colour, float seconds) {
+  vx::Object& blast = world.createTemplate(std::move(name));
+  look(blast, "icosphere", colour, colour, vx::Shading::Glow);
+  blast.transform().setLocalScale({size, size, size});
+  blast.add<ShortLived>().seconds = seconds;
+  return blast;
+}
+
+vx::Object& buildBlast(vx::World& world) {
+  vx::Object& blast = burst(world, "Blast", 30, vx::Color::fromBytes(255, 150, 40), kBlastSeconds);
+  auto& boom = blast.add<vx::AudioSource>();
+  boom.clip = {"explosion"};
+  boom.playOnAwake = true;
+  return blast;
+}
+
+vx::Object& buildEndGameSound(vx::World& world) {
+  vx::Object& sound = world.createTemplate("EndGameSound");
+  look(sound, "sphere", vx::Color::fromBytes(60, 10, 10), vx::Color::fromBytes(120, 20, 10),
+       vx::Shading::Glow);
+  sound.transform().setLocalScale({2, 2, 2});
+  auto& source = sound.add<vx::AudioSource>();
+  source.clip = {"end_game"};
+  source.playOnAwake = true;
+  sound.add<ShortLived>().seconds = kEndGameSoundSeconds;
+  return sound;
+}
+
+vx::Object& buildMissile(vx::World& world) {
+  vx::Object& missile = world.createTemplate("Missile");
+  missile.setTag("Missile");
+  lengthwiseModel(world, missile, "capsule", vx::Color::fromBytes(230, 230, 240),
+                  vx::Color::fromBytes(255, 170, 40), {3, 8, 3}, vx::Shading::Lit);
+  auto& body = missile.add<vx::SphereCollider>();
+  body.isTrigger = true;
+  body.radius = kMissileRadius;
+  missile.add<vx::AudioSource>();
+  auto& hit = missile.add<MissileContact>();
+  hit.Explosion =
+      burst(world, "Explosion", 22, vx::Color::fromBytes(255, 200, 80), kExplosionSeconds);
+  hit.Blast = {"explosion"};
+  // Flies by the track mover's missile rule and leaves by its timed removal.
+  missile.add<StarEnemyPowerUpsMover>();
+  return missile;
+}
+
+vx::Object& buildLaserShot(vx::World& world) {
+  vx::Object& shot = world.createTemplate("Rocket");
+  shot.setTag("Rocket");
+  lengthwiseModel(world, shot, "capsule", vx::Color::fromBytes(120, 255, 255),
+                  vx::Color::fromBytes(40, 230, 255), {1.5f, 14, 1.5f}, vx::Shading::Glow);
+  // Solid, so enemies take it as a hit they can count down their health with.
+  shot.add<vx::SphereCollider>().radius = kLaserShotRadius;
+  auto& flight = shot.add<LaserShot>();
+  flight.speed = kLaserShotSpeed;
+  flight.lifetime = kLaserShotLifetime;
+  return shot;
+}
+
+vx::Object& buildShieldBubble(vx::World& world, vx::Object& ship, vx::Object& blast) {
+  vx::Object& bubble = world.create("ShieldBubble", &ship);
+  look(bubble, "sphere", vx::Color::fromBytes(90, 200, 255, 70), vx::Color::fromBytes(60, 180, 255),
+       vx::Shading::Glow);
+  bubble.transform().setLocalScale({2 * kShieldRadius, 2 * kShieldRadius, 2 * kShieldRadius});
+  // The collider is sized in world units, so it undoes the bubble's scale.
+  auto& reach = bubble.add<vx::SphereCollider>();
+  reach.isTrigger = true;
+  reach.radius = 0.5f;
+  bubble.add<ShieldGuard>().Blast = blast;
+  bubble.setActive(false);
+  return bubble;
+}
+
+void buildMagnetReach(vx::World& world, vx::Object& ship, Player& player) {
+  vx::Object& reach = world.create("MagnetField", &ship);
+  reach.transform().setLocalPosition({0, 0, kMagnetReachAhead});
+  auto& volume = reach.add<vx::SphereCollider>();
+  volume.isTrigger = true;
+  volume.radius = kMagnetReachRadius;
+  reach.add<magnetScript>();
+  reach.add<MagnetFieldSwitch>().ship = player;
+}
+
+vx::Object& panel(vx::World& world, std::string name, vx::Object* parent, vx::Color colour) {
+  vx::Object& screen = world.create(std::move(name), parent);
+  screen.add<vx::UiRect>().stretch = true;
+  screen.add<vx::Image>().color = colour;
+  screen.setActive(false);
+  return screen;
+}
+
+// The death and revive animations play on the camera rig.
+void ensureCameraRig(vx::World& world) {
+  if (world.findWithTag("Camera")) return;
+  vx::Object& rig = world.create("CameraRig");
+  rig.setTag("Camera");
+  rig.add<vx::Animator>();
+}
+}  // namespace
 
 vx::Object& buildShip(vx::World& world) {
   vx::Object& ship = world.create("Ship");
   ship.setTag("Player");
   ship.transform().setPosition({0, -300, 35});
 
-  // Lies across the track (along x) so wide things touch it before they pass.
-  auto& body = ship.add<vx::CapsuleCollider>();
-  body.isTrigger = true;
-  body.direction = 0;
-  body.radius = 9;
-  body.height = 44;
+  auto& hull = ship.add<vx::CapsuleCollider>();
+  hull.isTrigger = true;
+  hull.direction = 0;
+  hull.radius = kHullRadius;
+  hull.height = kHullLength;
 
   vx::Object& model = world.create("Vehicle", &ship);
-  auto& mesh = model.add<vx::MeshRenderer>();
-  mesh.mesh = "ship";
-  mesh.material.color = vx::Color::fromBytes(210, 220, 235);
-  mesh.material.setColor("_EmisColor", vx::Color::fromBytes(40, 120, 255));
+  look(model, "ship", vx::Color::fromBytes(210, 220, 235), vx::Color::fromBytes(40, 120, 255));
   model.transform().setLocalScale({12, 12, 12});
   model.add<vx::Animator>();
 
@@ -44,11 +188,29 @@ vx::Object& buildShip(vx::World& world) {
   flames.size = {40, 40};
   fire.setActive(false);
 
+  vx::Object& blast = buildBlast(world);
+  vx::Object& restartScreen =
+      panel(world, "RestartScreen", nullptr, vx::Color::fromBytes(10, 10, 30, 180));
+  vx::Object& useLife =
+      panel(world, "UseLife", &restartScreen, vx::Color::fromBytes(40, 140, 70, 120));
+  useLife.get<vx::UiRect>()->stretch = false;
+  useLife.get<vx::UiRect>()->size = {700, 300};
+
   auto& player = ship.add<Player>();
   player.setEnabled(false);  // switched on when the player picks the controls
   player.vehicle = model;
   player.aim = aim;
   player.GetFire = fire;
+  player.Shield = buildShieldBubble(world, ship, blast);
+  player.Blast = blast;
+  player.EndGameSound = buildEndGameSound(world);
+  player.missele = buildMissile(world);
+  player.Rocket = buildLaserShot(world);
+  player.restartScreen = restartScreen;
+  player.useLife = useLife;
+  buildMagnetReach(world, ship, player);
+  ensureCameraRig(world);
+  addShipAudio(ship);
   return ship;
 }
 
