@@ -158,7 +158,8 @@ void ensureCameraRig(vx::World& world) {
 }  // namespace
 
 vx::Object& buildShip(vx::World& world) {
-  vx::Object& ship = world.create("Ship");
+  // Several parts find the ship by this name as well as by its tag.
+  vx::Object& ship = world.create("Player");
   ship.setTag("Player");
   ship.transform().setPosition({0, -300, 35});
 

@@ -51,6 +51,10 @@ float Autopilot::chooseLane(float shipX) const {
     if (ahead < -10 || ahead > kLookAhead) continue;
     sightings.push_back({at.x, 1.0f - std::max(ahead, 0.0f) / kLookAhead, threat});
   }
+  // With nothing in sight it roams, as players do: stars only come to a ship off the centre.
+  if (sightings.empty()) {
+    return 100.0f * static_cast<float>(std::sin(world_.time().time * 0.7));
+  }
   // Scores candidate lanes across the track: prizes pull, threats push, both more when near.
   float bestX = shipX;
   float bestScore = -1e9f;
