@@ -30,8 +30,11 @@ class DesktopGame : public ::testing::Test {
   }
   // Runs the game with `arguments` and `environment` in front; returns its exit code.
   int run(const std::string& environment, const std::string& arguments) {
-    const std::string command = environment + " " VX_BINARY " --data-dir " + folder_.string() +
-                                " " + arguments + " >" + (folder_ / "out.txt").string() + " 2>" +
+    // Under the leak checker the child's exit would report what Mesa keeps in modules it has
+    // already unloaded, which no suppression can name; the in-process renderer tests cover ours.
+    const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" " + environment +
+                                " " VX_BINARY " --data-dir " + folder_.string() + " " + arguments +
+                                " >" + (folder_ / "out.txt").string() + " 2>" +
                                 (folder_ / "err.txt").string();
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
