@@ -56,7 +56,9 @@ TEST_F(RunControls, LosingFocusBeforeTheRunStartsPausesNothing) {
   pauseIfRunning(world);
   step(1);
   EXPECT_FALSE(runPaused(world));
-  if (!hasPauseButton()) EXPECT_FALSE(player().Paused);
+  if (!hasPauseButton()) {
+    EXPECT_FALSE(player().Paused);
+  }
 }
 
 TEST_F(RunControls, SteeringWritesTheShipsInputAndMovesItInButtonMode) {
