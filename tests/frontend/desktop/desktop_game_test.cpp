@@ -53,11 +53,16 @@ float luminance(const vx::Texture& image, int x, int y) {
   return 0.2126f * image.rgba[i] + 0.7152f * image.rgba[i + 1] + 0.0722f * image.rgba[i + 2];
 }
 
+// A fraction of the picture's size, in pixels.
+int pixels(float fraction, int size) {
+  return static_cast<int>(fraction * static_cast<float>(size));
+}
+
 // The brightest pixel of a region given in fractions of the picture.
 float brightest(const vx::Texture& image, float x0, float y0, float x1, float y1) {
   float best = 0;
-  for (int y = static_cast<int>(y0 * image.height); y < static_cast<int>(y1 * image.height); ++y) {
-    for (int x = static_cast<int>(x0 * image.width); x < static_cast<int>(x1 * image.width); ++x)
+  for (int y = pixels(y0, image.height); y < pixels(y1, image.height); ++y) {
+    for (int x = pixels(x0, image.width); x < pixels(x1, image.width); ++x)
       best = std::max(best, luminance(image, x, y));
   }
   return best;
@@ -66,8 +71,8 @@ float brightest(const vx::Texture& image, float x0, float y0, float x1, float y1
 float mean(const vx::Texture& image, float x0, float y0, float x1, float y1) {
   double sum = 0;
   int count = 0;
-  for (int y = static_cast<int>(y0 * image.height); y < static_cast<int>(y1 * image.height); ++y) {
-    for (int x = static_cast<int>(x0 * image.width); x < static_cast<int>(x1 * image.width); ++x) {
+  for (int y = pixels(y0, image.height); y < pixels(y1, image.height); ++y) {
+    for (int x = pixels(x0, image.width); x < pixels(x1, image.width); ++x) {
       sum += luminance(image, x, y);
       ++count;
     }
