@@ -106,7 +106,7 @@ TEST_F(HeadlessProgram, UnknownOptionsExitWithTwoAndHelpPrintsTheUsage) {
   const Outcome unknown = launch("--headless --turbo");
   EXPECT_EQ(unknown.exitCode, 2);
   EXPECT_NE(unknown.errors.find("unknown option '--turbo'"), std::string::npos);
-  const Outcome help = launch("--help");
+  const Outcome help = launch("--headless --help");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_EQ(help.out.rfind("usage: vantraxis --headless", 0), 0u);
 }
