@@ -1,7 +1,8 @@
 #include "frontend/desktop/desktop_options.h"
 
+#include "frontend/command_line.h"
+
 #include <charconv>
-#include <functional>
 #include <vector>
 
 namespace vx::desktop {
@@ -21,15 +22,8 @@ bool readSize(std::string_view text, int& width, int& height) {
          width > 0 && height > 0;
 }
 
-struct Option {
-  std::string_view name;
-  bool takesValue;
-  // Returns an error message, empty when the value was good.
-  std::function<std::string(DesktopOptions&, std::string_view)> apply;
-};
-
-const std::vector<Option>& table() {
-  static const std::vector<Option> options = {
+const std::vector<frontend::OptionSpec<DesktopOptions>>& table() {
+  static const std::vector<frontend::OptionSpec<DesktopOptions>> options = {
       {"--window", true,
        [](DesktopOptions& o, std::string_view v) -> std::string {
          return readSize(v, o.width, o.height) ? ""
@@ -102,37 +96,8 @@ const std::vector<Option>& table() {
 
 ParsedDesktopOptions parseDesktopOptions(std::span<const std::string_view> args) {
   ParsedDesktopOptions parsed;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string_view name = args[i];
-    std::optional<std::string_view> value;
-    if (const std::size_t eq = name.find('='); eq != std::string_view::npos) {
-      value = name.substr(eq + 1);
-      name = name.substr(0, eq);
-    }
-    const Option* option = nullptr;
-    for (const Option& candidate : table()) {
-      if (candidate.name == name) option = &candidate;
-    }
-    if (!option) {
-      parsed.error = "unknown option " + std::string(name);
-      return parsed;
-    }
-    if (option->takesValue && !value) {
-      if (i + 1 >= args.size()) {
-        parsed.error = std::string(name) + " needs a value";
-        return parsed;
-      }
-      value = args[++i];
-    }
-    if (!option->takesValue && value) {
-      parsed.error = std::string(name) + " takes no value";
-      return parsed;
-    }
-    if (std::string error = option->apply(parsed.options, value.value_or("")); !error.empty()) {
-      parsed.error = error;
-      return parsed;
-    }
-  }
+  parsed.error = frontend::readArguments(args, table(), parsed.options);
+  if (!parsed.ok()) return parsed;
   if (!parsed.options.screenshot.empty() && parsed.options.frames == 0)
     parsed.error = "--screenshot needs --frames N";
   return parsed;

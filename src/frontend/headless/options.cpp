@@ -1,21 +1,17 @@
 #include "frontend/headless/options.h"
 
+#include "frontend/command_line.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <vector>
 
 namespace headless {
 
 namespace {
 
-struct OptionSpec {
-  std::string_view name;
-  bool takesValue;
-  // Stores the option; returns an error message, or "" when the value is fine.
-  std::function<std::string(LaunchOptions&, std::string_view value)> apply;
-};
+using OptionSpec = frontend::OptionSpec<LaunchOptions>;
 
 std::optional<std::uint64_t> readSeed(std::string_view text) {
   const std::string copy(text);
@@ -104,48 +100,12 @@ const std::vector<OptionSpec>& optionTable() {
   return table;
 }
 
-const OptionSpec* findOption(std::string_view name) {
-  for (const OptionSpec& spec : optionTable()) {
-    if (spec.name == name) return &spec;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 ParsedOptions parseOptions(std::span<const std::string_view> args) {
   ParsedOptions parsed;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string_view name = args[i];
-    std::optional<std::string_view> inlineValue;
-    if (const std::size_t equals = name.find('=');
-        name.starts_with("--") && equals != std::string_view::npos) {
-      inlineValue = name.substr(equals + 1);
-      name = name.substr(0, equals);
-    }
-    const OptionSpec* spec = findOption(name);
-    if (!spec) {
-      parsed.error = name.starts_with("-") ? "unknown option '" + std::string(name) + "'"
-                                           : "unexpected argument '" + std::string(name) + "'";
-      return parsed;
-    }
-    std::string_view value;
-    if (spec->takesValue) {
-      if (inlineValue) {
-        value = *inlineValue;
-      } else if (i + 1 < args.size()) {
-        value = args[++i];
-      } else {
-        parsed.error = std::string(name) + " needs a value";
-        return parsed;
-      }
-    } else if (inlineValue) {
-      parsed.error = std::string(name) + " takes no value";
-      return parsed;
-    }
-    parsed.error = spec->apply(parsed.options, value);
-    if (!parsed.ok()) return parsed;
-  }
+  parsed.error = frontend::readArguments(args, optionTable(), parsed.options);
+  if (!parsed.ok()) return parsed;
   if (parsed.options.autoplay && parsed.options.script != "-") {
     parsed.error = "--autoplay plays by itself and takes no --script";
   }
