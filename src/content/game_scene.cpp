@@ -15,10 +15,14 @@ namespace {
 void buildCamera(vx::World& world) {
   vx::Object& camera = world.create("Main Camera");
   camera.setTag("MainCamera");
-  camera.add<vx::Camera>();
-  // Behind and above the ship, looking down the track.
-  camera.transform().setPosition({0, -210, -150});
-  camera.transform().lookAt({0, -300, 260});
+  auto& lens = camera.add<vx::Camera>();
+  // A low chase view: close enough that the ship fills the foreground, wide enough that it stays
+  // in the picture at either edge of the track, and seeing far enough ahead to dodge in time.
+  lens.fieldOfView = 68;
+  lens.farClipPlane = 2600;
+  lens.backgroundColor = vx::Color::fromBytes(6, 6, 22);
+  camera.transform().setPosition({0, -248, -112});
+  camera.transform().lookAt({0, -300, 400});
 
   vx::Object& sun = world.create("Sun");
   auto& light = sun.add<vx::Light>();

@@ -57,16 +57,30 @@ void lengthwiseModel(vx::World& world, vx::Object& parent, std::string mesh, vx:
   model.transform().setLocalScale(scale);
 }
 
+// A camera-facing glow riding with `parent`, `size` units across, `behind` units back along it.
+void glowBehind(vx::World& world, vx::Object& parent, std::string name, float size, float behind,
+                vx::Color colour) {
+  vx::Object& light = world.create(std::move(name), &parent);
+  light.transform().setLocalPosition({0, 0, -behind});
+  auto& glow = light.add<vx::SpriteRenderer>();
+  glow.color = colour;
+  glow.size = {size, size};
+}
+
 vx::Object& burst(vx::World& world, std::string name, float size, vx::Color colour, float seconds) {
   vx::Object& blast = world.createTemplate(std::move(name));
   look(blast, "icosphere", colour, colour, vx::Shading::Glow);
   blast.transform().setLocalScale({size, size, size});
+  vx::Object& flash = world.create("Flash", &blast);
+  auto& glow = flash.add<vx::SpriteRenderer>();
+  glow.color = colour;
+  glow.size = {2.2f, 2.2f};  // of the burst's own size
   blast.add<ShortLived>().seconds = seconds;
   return blast;
 }
 
 vx::Object& buildBlast(vx::World& world) {
-  vx::Object& blast = burst(world, "Blast", 30, vx::Color::fromBytes(255, 150, 40), kBlastSeconds);
+  vx::Object& blast = burst(world, "Blast", 60, vx::Color::fromBytes(255, 150, 40), kBlastSeconds);
   auto& boom = blast.add<vx::AudioSource>();
   boom.clip = {"explosion"};
   boom.playOnAwake = true;
@@ -88,15 +102,19 @@ vx::Object& buildEndGameSound(vx::World& world) {
 vx::Object& buildMissile(vx::World& world) {
   vx::Object& missile = world.createTemplate("Missile");
   missile.setTag("Missile");
-  lengthwiseModel(world, missile, "capsule", vx::Color::fromBytes(230, 230, 240),
-                  vx::Color::fromBytes(255, 170, 40), {3, 8, 3}, vx::Shading::Lit);
+  lengthwiseModel(world, missile, "capsule", vx::Color::fromBytes(235, 235, 245),
+                  vx::Color::fromBytes(255, 150, 40), {5, 18, 5}, vx::Shading::Lit);
+  // Its exhaust: a hot core at the tail and a fainter plume trailing off behind it.
+  glowBehind(world, missile, "Exhaust", 20, 10, vx::Color::fromBytes(255, 170, 70, 220));
+  glowBehind(world, missile, "Trail", 30, 24, vx::Color::fromBytes(255, 100, 20, 130));
+  glowBehind(world, missile, "Smoke", 36, 44, vx::Color::fromBytes(255, 70, 10, 70));
   auto& body = missile.add<vx::SphereCollider>();
   body.isTrigger = true;
   body.radius = kMissileRadius;
   missile.add<vx::AudioSource>();
   auto& hit = missile.add<MissileContact>();
   hit.Explosion =
-      burst(world, "Explosion", 22, vx::Color::fromBytes(255, 200, 80), kExplosionSeconds);
+      burst(world, "Explosion", 48, vx::Color::fromBytes(255, 200, 80), kExplosionSeconds);
   hit.Blast = {"explosion"};
   // Flies by the track mover's missile rule and leaves by its timed removal.
   missile.add<StarEnemyPowerUpsMover>();
@@ -106,8 +124,9 @@ vx::Object& buildMissile(vx::World& world) {
 vx::Object& buildLaserShot(vx::World& world) {
   vx::Object& shot = world.createTemplate("Rocket");
   shot.setTag("Rocket");
-  lengthwiseModel(world, shot, "capsule", vx::Color::fromBytes(120, 255, 255),
-                  vx::Color::fromBytes(40, 230, 255), {1.5f, 14, 1.5f}, vx::Shading::Glow);
+  lengthwiseModel(world, shot, "capsule", vx::Color::fromBytes(40, 200, 255),
+                  vx::Color::fromBytes(20, 200, 255), {3, 44, 3}, vx::Shading::Glow);
+  glowBehind(world, shot, "Beam", 26, 0, vx::Color::fromBytes(40, 220, 255, 200));
   // Solid, so enemies take it as a hit they can count down their health with.
   shot.add<vx::SphereCollider>().radius = kLaserShotRadius;
   auto& flight = shot.add<LaserShot>();
@@ -170,8 +189,9 @@ vx::Object& buildShip(vx::World& world) {
   hull.height = kHullLength;
 
   vx::Object& model = world.create("Vehicle", &ship);
-  look(model, "ship", vx::Color::fromBytes(210, 220, 235), vx::Color::fromBytes(40, 120, 255));
-  model.transform().setLocalScale({12, 12, 12});
+  look(model, "ship", vx::Color::fromBytes(175, 185, 205), vx::Color::fromBytes(20, 70, 190));
+  // About as wide as its hull collider, so a touch on screen is a touch in play.
+  model.transform().setLocalScale({24, 24, 24});
   model.add<vx::Animator>();
 
   vx::Object& aim = world.create("Aim", &ship);
@@ -179,14 +199,14 @@ vx::Object& buildShip(vx::World& world) {
   auto& reticle = aim.add<vx::SpriteRenderer>();
   reticle.sprite = "reticle";
   reticle.color = vx::Color::fromBytes(120, 255, 160, 200);
-  reticle.size = {18, 18};
+  reticle.size = {26, 26};
   aim.setActive(false);
 
   vx::Object& fire = world.create("GetFire", &ship);
   auto& flames = fire.add<vx::SpriteRenderer>();
   flames.sprite = "glow";
   flames.color = vx::Color::fromBytes(255, 120, 30, 230);
-  flames.size = {40, 40};
+  flames.size = {70, 70};
   fire.setActive(false);
 
   vx::Object& blast = buildBlast(world);

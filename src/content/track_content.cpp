@@ -37,24 +37,33 @@ constexpr std::int32_t kPlanetHealth = 20;
 constexpr std::int32_t kDroneHealth = 4;
 constexpr std::int32_t kAsteroidHealth = 6;
 
-// Sizes across, in world units. An enemy's scale follows its health, so its parts are sized
-// under a root scaled by the health.
-constexpr float kJellySize = 26;
-constexpr float kPlanetSize = 60;
-constexpr float kDroneSize = 24;
-constexpr float kAsteroidSize = 34;
-constexpr float kIslandSize = 70;
-constexpr float kIslandCoreSize = 45;
-constexpr float kBlackHoleSize = 50;
-constexpr float kExplosionSize = 34;
-constexpr float kStarSize = 16;
+// Sizes across as seen, in world units: big enough to read at a glance far down the track. An
+// enemy's scale follows its health, so its parts are sized under a root scaled by the health.
+constexpr float kJellySize = 50;
+constexpr float kPlanetSize = 110;
+constexpr float kDroneSize = 44;
+constexpr float kAsteroidSize = 58;
+constexpr float kIslandSize = 120;
+constexpr float kIslandCoreSize = 70;
+constexpr float kBlackHoleSize = 110;
+constexpr float kExplosionSize = 50;
+constexpr float kStarSize = 30;
+// What can be hit is a little smaller than what is seen, so a graze off a silhouette's edge is
+// forgiven: the bodies' sizes across.
+constexpr float kJellyBody = 34;
+constexpr float kPlanetBody = 76;
+constexpr float kDroneBody = 30;
+constexpr float kAsteroidBody = 40;
+constexpr float kIslandBody = 84;
+constexpr float kBlackHolePull = 60;
 // A star is collected when the ship passes within about 26 units of it sideways.
 constexpr float kStarRadius = 4;
 // A pass this much wider than the body still counts as a close call.
 constexpr float kCloseCallMargin = 16;
 
 constexpr float kRocketSpeed = 150;
-constexpr float kRocketLength = 14;
+constexpr float kRocketLength = 36;
+constexpr float kRocketRadius = 3;
 constexpr float kAsteroidSpeedSlow = 70;
 constexpr float kAsteroidSpeedFast = 110;
 
@@ -89,33 +98,48 @@ vx::Object& part(vx::World& world, vx::Object& parent, const char* name, float s
   return piece;
 }
 
+// A camera-facing glow `size` units across in the world, riding with `parent`.
+vx::Object& halo(vx::World& world, vx::Object& parent, const char* name, float size,
+                 vx::Color colour, const char* sprite = "glow") {
+  vx::Object& light = world.create(name, &parent);
+  auto& glow = light.add<vx::SpriteRenderer>();
+  glow.sprite = sprite;
+  glow.color = colour;
+  const float across = size / parent.transform().localScale().x;
+  glow.size = {across, across};
+  return light;
+}
+
 void solidBall(vx::Object& object, float worldRadius) {
   object.add<vx::SphereCollider>().radius = worldRadius / object.transform().localScale().x;
 }
 
 // A slightly wider trigger that rides with an enemy, so a near miss is worth something.
-void closeCall(vx::World& world, vx::Object& enemy, float size) {
+void closeCall(vx::World& world, vx::Object& enemy, float bodySize) {
   vx::Object& zone = world.create("CloseCall", &enemy);
   zone.setTag("CloseCall");
   auto& trigger = zone.add<vx::SphereCollider>();
   trigger.isTrigger = true;
-  trigger.radius = (size / 2 + kCloseCallMargin) / enemy.transform().localScale().x;
+  trigger.radius = (bodySize / 2 + kCloseCallMargin) / enemy.transform().localScale().x;
 }
 
 // An enemy whose root is scaled by its health, with its look and body under it.
-vx::Object& toughThing(vx::Object& object, std::int32_t health, float size) {
+vx::Object& toughThing(vx::Object& object, std::int32_t health, float bodySize) {
   const auto scale = static_cast<float>(health);
   object.transform().setLocalScale({scale, scale, scale});
   object.add<EnemyHealth>().Health = health;
-  solidBall(object, size / 2);
+  solidBall(object, bodySize / 2);
   return object;
 }
 
 vx::Object& buildExplosion(vx::World& world) {
   vx::Object& explosion = world.createTemplate("ExplosionMobile");
   explosion.transform().setLocalScale({kExplosionSize, kExplosionSize, kExplosionSize});
-  dress(explosion, "icosphere", vx::Color::fromBytes(255, 170, 60),
-        vx::Color::fromBytes(255, 110, 20), vx::Shading::Glow);
+  // A faceted fireball that keeps burning on the track, under a flash.
+  dress(explosion, "icosphere", vx::Color::fromBytes(255, 120, 30),
+        vx::Color::fromBytes(255, 70, 0));
+  halo(world, explosion, "Flash", kExplosionSize * 2.6f, vx::Color::fromBytes(255, 120, 30, 220),
+       "flare");
   explosion.add<StarEnemyPowerUpsMover>();
   return explosion;
 }
@@ -124,7 +148,15 @@ vx::Object& buildStar(vx::World& world) {
   vx::Object& star = world.createTemplate("Star");
   star.setTag("Star");
   star.transform().setLocalScale({kStarSize, kStarSize, kStarSize});
-  dress(star, "star", vx::Color::fromBytes(255, 214, 70), vx::Color::fromBytes(255, 190, 30));
+  // A copy is turned a quarter about x as it sets off, which lays the star itself flat on the
+  // track: the root wears the halo ring that this turn stands up, and the star is a part turned
+  // back upright, so both face the ship and flip like a coin as the copy spins.
+  dress(star, "ring", vx::Color::fromBytes(255, 220, 90), vx::Color::fromBytes(255, 170, 20),
+        vx::Shading::Glow);
+  vx::Object& body = part(world, star, "Sparkle", kStarSize * 0.85f, "star",
+                          vx::Color::fromBytes(255, 215, 60), vx::Color::fromBytes(255, 170, 0));
+  body.transform().setLocalRotation(vx::eulerDegrees({-90, 0, 0}));
+  halo(world, star, "Twinkle", kStarSize * 1.6f, vx::Color::fromBytes(255, 200, 80, 200), "flare");
   auto& pickup = star.add<vx::SphereCollider>();
   pickup.isTrigger = true;
   pickup.radius = kStarRadius / kStarSize;
@@ -136,10 +168,11 @@ vx::Object& buildStar(vx::World& world) {
 vx::Object& buildJelly(vx::World& world) {
   vx::Object& jelly = world.createTemplate("EnemyJelly02");
   jelly.setTag("Enemy");
-  toughThing(jelly, kJellyHealth, kJellySize);
-  part(world, jelly, "Bell", kJellySize, "jelly", vx::Color::fromBytes(230, 80, 220),
-       vx::Color::fromBytes(255, 60, 200));
-  closeCall(world, jelly, kJellySize);
+  toughThing(jelly, kJellyHealth, kJellyBody);
+  part(world, jelly, "Bell", kJellySize, "jelly", vx::Color::fromBytes(235, 70, 210),
+       vx::Color::fromBytes(255, 30, 170));
+  halo(world, jelly, "Aura", kJellySize * 1.7f, vx::Color::fromBytes(255, 40, 190, 150));
+  closeCall(world, jelly, kJellyBody);
   jelly.add<StarEnemyPowerUpsMover>();
   return jelly;
 }
@@ -147,11 +180,14 @@ vx::Object& buildJelly(vx::World& world) {
 vx::Object& buildPlanet(vx::World& world, vx::Object& explosion) {
   vx::Object& planet = world.createTemplate("EnemyPlanet");
   planet.setTag("Planets");
-  toughThing(planet, kPlanetHealth, kPlanetSize);
-  part(world, planet, "Globe", kPlanetSize, "icosphere", vx::Color::fromBytes(90, 150, 230),
-       vx::Color::fromBytes(20, 60, 140));
-  part(world, planet, "PlanetRing", kPlanetSize * 1.8f, "ring", vx::Color::fromBytes(220, 200, 150),
-       vx::Color::fromBytes(120, 90, 40));
+  toughThing(planet, kPlanetHealth, kPlanetBody);
+  part(world, planet, "Globe", kPlanetSize, "icosphere", vx::Color::fromBytes(70, 140, 255),
+       vx::Color::fromBytes(30, 70, 190));
+  vx::Object& ring = part(world, planet, "PlanetRing", kPlanetSize * 1.7f, "ring",
+                          vx::Color::fromBytes(255, 190, 120), vx::Color::fromBytes(200, 100, 40));
+  // Tipped towards the camera so the ring reads as a ring rather than a line.
+  ring.transform().setLocalRotation(vx::eulerDegrees({-22, 0, 14}));
+  halo(world, planet, "Atmosphere", kPlanetSize * 1.5f, vx::Color::fromBytes(80, 150, 255, 120));
   planet.add<PlanetDestruction>().Blast = explosion;
   planet.add<StarEnemyPowerUpsMover>();
   return planet;
@@ -160,9 +196,9 @@ vx::Object& buildPlanet(vx::World& world, vx::Object& explosion) {
 vx::Object& buildJetIsland(vx::World& world) {
   vx::Object& island = world.createTemplate("JetIsland");
   island.setTag("Planets");
-  solidBall(island, kIslandSize / 2);
-  part(world, island, "Rock", kIslandSize, "asteroid", vx::Color::fromBytes(150, 120, 95),
-       vx::Color::fromBytes(30, 20, 10));
+  solidBall(island, kIslandBody / 2);
+  part(world, island, "Rock", kIslandSize, "asteroid", vx::Color::fromBytes(170, 130, 100),
+       vx::Color::fromBytes(90, 40, 15));
   // Its glowing core is what is left burning for a moment when the island breaks.
   vx::Object& core = part(world, island, "ExplosionMobile", kIslandCoreSize, "icosphere",
                           vx::Color::fromBytes(255, 150, 60), vx::Color::fromBytes(255, 90, 10),
@@ -186,11 +222,14 @@ vx::Object& buildBlackHole(vx::World& world) {
   hole.setTag("Planets");
   auto& pull = hole.add<vx::SphereCollider>();
   pull.isTrigger = true;
-  pull.radius = kBlackHoleSize / 2;
-  part(world, hole, "EventHorizon", kBlackHoleSize * 0.7f, "sphere", vx::Color::fromBytes(8, 4, 16),
+  pull.radius = kBlackHolePull / 2;
+  halo(world, hole, "Lensing", kBlackHoleSize * 2.2f, vx::Color::fromBytes(150, 70, 255, 170));
+  part(world, hole, "EventHorizon", kBlackHoleSize * 0.55f, "sphere", vx::Color::fromBytes(2, 0, 6),
        vx::Color::fromBytes(0, 0, 0), vx::Shading::Unlit);
-  part(world, hole, "AccretionDisc", kBlackHoleSize * 1.6f, "torus",
-       vx::Color::fromBytes(170, 90, 255), vx::Color::fromBytes(140, 60, 255), vx::Shading::Glow);
+  vx::Object& disc = part(world, hole, "AccretionDisc", kBlackHoleSize, "torus",
+                          vx::Color::fromBytes(120, 40, 210), vx::Color::fromBytes(170, 40, 150),
+                          vx::Shading::Glow);
+  disc.transform().setLocalRotation(vx::eulerDegrees({-25, 0, 0}));
   hole.add<StarEnemyPowerUpsMover>();
   return hole;
 }
@@ -201,10 +240,16 @@ void drone(vx::World& world, vx::Object& group, vx::Vec3 at) {
   vx::Object& body = world.create("Drone", &group);
   body.setTag("Enemy");
   body.transform().setLocalPosition(at);
-  toughThing(body, kDroneHealth, kDroneSize);
-  part(world, body, "Shell", kDroneSize, "droid", vx::Color::fromBytes(190, 200, 215),
-       vx::Color::fromBytes(255, 50, 40));
-  closeCall(world, body, kDroneSize);
+  toughThing(body, kDroneHealth, kDroneBody);
+  part(world, body, "Shell", kDroneSize, "droid", vx::Color::fromBytes(70, 60, 80),
+       vx::Color::fromBytes(170, 10, 30));
+  // Its eye burns red where the shell's eye bulges out, towards the ship.
+  vx::Object& eye =
+      part(world, body, "Eye", kDroneSize * 0.26f, "sphere", vx::Color::fromBytes(255, 60, 40),
+           vx::Color::fromBytes(255, 30, 10), vx::Shading::Glow);
+  eye.transform().setLocalPosition(vx::Vec3{0, 0.05f, -0.33f} * (kDroneSize / kDroneHealth));
+  halo(world, body, "Menace", kDroneSize * 1.5f, vx::Color::fromBytes(255, 30, 60, 140));
+  closeCall(world, body, kDroneBody);
   body.add<StarEnemyPowerUpsMover>();
 }
 
@@ -214,12 +259,13 @@ void rocket(vx::World& world, vx::Object& group, vx::Vec3 at, vx::Object& explos
   shot.transform().setLocalPosition(at);
   auto& body = shot.add<vx::CapsuleCollider>();
   body.direction = 2;
-  body.radius = 3;
+  body.radius = kRocketRadius;
   body.height = kRocketLength;
-  vx::Object& look = part(world, shot, "Flame", 1, "capsule", vx::Color::fromBytes(255, 90, 60),
-                          vx::Color::fromBytes(255, 40, 20), vx::Shading::Glow);
-  look.transform().setLocalScale({5, kRocketLength / 2, 5});
+  vx::Object& look = part(world, shot, "Flame", 1, "capsule", vx::Color::fromBytes(255, 130, 40),
+                          vx::Color::fromBytes(255, 70, 10), vx::Shading::Glow);
+  look.transform().setLocalScale({7, kRocketLength, 7});
   look.transform().setLocalRotation(vx::eulerDegrees({90, 0, 0}));
+  halo(world, shot, "Heat", kRocketLength * 1.3f, vx::Color::fromBytes(255, 110, 30, 220));
   auto& impact = shot.add<collisionDetect>();
   impact.isEnemyRocket = true;
   impact.blast = explosion;
@@ -231,10 +277,10 @@ void asteroid(vx::World& world, vx::Object& group, vx::Vec3 at, float speed,
   vx::Object& rock = world.create("Asteroid", &group);
   rock.setTag("Planets");
   rock.transform().setLocalPosition(at);
-  toughThing(rock, kAsteroidHealth, kAsteroidSize);
-  part(world, rock, "Rubble", kAsteroidSize, "asteroid", vx::Color::fromBytes(135, 115, 100),
-       vx::Color::fromBytes(60, 30, 10));
-  closeCall(world, rock, kAsteroidSize);
+  toughThing(rock, kAsteroidHealth, kAsteroidBody);
+  part(world, rock, "Rubble", kAsteroidSize, "asteroid", vx::Color::fromBytes(160, 125, 100),
+       vx::Color::fromBytes(110, 35, 10));
+  closeCall(world, rock, kAsteroidBody);
   rock.add<PlanetDestruction>().Blast = explosion;
   auto& drift = rock.add<MoveLifeRotate>();
   drift.speed = speed;

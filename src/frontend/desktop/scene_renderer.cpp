@@ -21,6 +21,7 @@ constexpr float kRim = 0.35f;  // a bright edge keeps dark shapes apart from the
 constexpr glm::vec3 kAmbient{0.16f, 0.19f, 0.28f};
 constexpr glm::vec3 kDefaultLightDirection{0.3f, -0.8f, 0.5f};
 constexpr glm::vec4 kEngineFlame{0.35f, 0.75f, 1.0f, 0.9f};
+constexpr float kNebulaStrength = 0.4f;
 
 glm::vec4 rgba(const vx::Color& c) { return {c.r, c.g, c.b, c.a}; }
 glm::vec3 rgb(const vx::Color& c) { return {c.r, c.g, c.b}; }
@@ -112,6 +113,17 @@ void SceneRenderer::drawBackdrop(vx::World& world, SceneStats& stats) {
     first = false;
     ++stats.drawCalls;
   }
+  // A faint nebula in the first backdrop's glow colour, drifting at a fraction of its scroll, so
+  // deep space has some colour and the sky changes mood whenever the scene recolours it.
+  const vx::Material& sky = backdrops_.front().renderer->material;
+  if (!sky.hasColor("_EmisColor")) return;
+  GLint viewport[4] = {0, 0, 1, 1};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const glm::vec2 pixels{static_cast<float>(viewport[2]), static_cast<float>(viewport[3])};
+  const glm::vec3 tint = rgb(sky.getColor("_EmisColor")) * kNebulaStrength;
+  backdrop_->draw(textures_.backdrop("nebula"), sky.mainTextureOffset * 0.3f, pixels / 900.0f,
+                  glm::vec4(tint, 1.0f), true);
+  ++stats.drawCalls;
 }
 
 SceneStats SceneRenderer::draw(vx::World& world, glm::ivec2 framebuffer) {

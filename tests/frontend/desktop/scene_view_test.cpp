@@ -27,6 +27,46 @@ TEST(SceneView, WideScreensKeepTheCamerasAngleAndNarrowOnesKeepAThreeByFourWidth
   }
 }
 
+// The game's chase camera: low behind the ship at (0, -300, 35), looking down the track.
+SceneView chaseView(glm::ivec2 framebuffer) {
+  World world;
+  Object& camera = world.create("Main Camera");
+  camera.add<Camera>().fieldOfView = 68;
+  camera.transform().setPosition({0, -248, -112});
+  camera.transform().lookAt({0, -300, 400});
+  return sceneView(camera, framebuffer);
+}
+
+glm::vec3 onScreen(const SceneView& view, glm::vec3 at) {
+  const glm::vec4 clip = view.projection * view.view * glm::vec4(at, 1.0f);
+  return glm::vec3(clip) / clip.w;
+}
+
+TEST(SceneView, TheWholeTrackAtTheShipStaysOnScreenWhateverItsShape) {
+  const glm::ivec2 screens[] = {{1280, 720}, {1024, 768}, {800, 800},
+                                {768, 1024}, {720, 1280}, {720, 1560}};
+  for (const glm::ivec2 screen : screens) {
+    const SceneView view = chaseView(screen);
+    for (const float x : {-175.0f, 175.0f}) {
+      const glm::vec3 edge = onScreen(view, {x, -300, 35});
+      EXPECT_LT(std::fabs(edge.x), 1.0f) << screen.x << "x" << screen.y;
+      EXPECT_LT(std::fabs(edge.y), 1.0f) << screen.x << "x" << screen.y;
+    }
+    // The track ahead rises up the screen from the ship towards the far end.
+    EXPECT_GT(onScreen(view, {0, -300, 800}).y, onScreen(view, {0, -300, 35}).y + 0.2f);
+  }
+}
+
+TEST(SceneView, ALandscapeScreenSeesFromTheCameraAndATallOneFromHigherWithTheShipLow) {
+  const SceneView wide = chaseView({1280, 720});
+  EXPECT_NEAR(glm::length(wide.eye - glm::vec3(0, -248, -112)), 0.0f, 1e-3f);
+  const SceneView tall = chaseView({720, 1280});
+  EXPECT_GT(tall.eye.y, -248.0f);
+  EXPECT_LT(tall.eye.z, -112.0f);
+  EXPECT_LT(onScreen(tall, {0, -300, 35}).y, -0.3f) << "the ship sits in the lower part";
+  EXPECT_GT(onScreen(tall, {0, -300, 1200}).y, 0.1f) << "the far track reaches the upper half";
+}
+
 TEST(SceneView, UsesTheMainCamerasLensAndPlace) {
   World world;
   Object& camera = world.create("Main Camera");
