@@ -2,7 +2,6 @@
 // ends a run and the blinking revive that continues it.
 #include <string>
 
-#include "core/peer_components.h"
 #include "core/player.h"
 #include "core/visibility.h"
 #include "interface/manager_extension.h"
@@ -12,6 +11,7 @@
 #include "platform/object.h"
 #include "platform/world.h"
 #include "presentation/audio_script.h"
+#include "world/star_movements.h"
 
 namespace game {
 
@@ -89,7 +89,7 @@ void Player::blastAtShip() {
 
 void Player::collectStar(vx::Object& star) {
   // The star's own late step then pins it to the ship until it goes.
-  peers::set(peers::named(star, "StarMovements"), "Stop", vx::Value{true});
+  if (auto* movement = star.get<StarMovements>()) movement->Stop = true;
   world().destroy(star);
   if (AudioScript* sound = audio()) sound->StarShot();
   if (UIManager* manager = ui()) manager->UpdateScore(1);

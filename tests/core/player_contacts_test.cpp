@@ -6,6 +6,7 @@
 #include "core/ship_fixture.h"
 #include "interface/progress_keys.h"
 #include "platform/type_info.h"
+#include "world/star_movements.h"
 
 namespace game {
 namespace {
@@ -124,6 +125,15 @@ TEST_F(ShipContactsTest, AStarIsCollectedForOneStarWithItsSound) {
   EXPECT_FALSE(star);
   EXPECT_EQ(ui->score, 1);
   EXPECT_EQ(soundsPlayed("star"), 1);
+}
+
+TEST_F(ShipContactsTest, ACollectedStarIsToldToStopSoItsLastFrameSitsOnTheShip) {
+  startShip();
+  vx::Object& star = thing("Star(Clone)", "Star");
+  auto& movement = star.add<StarMovements>();
+  touch(star);
+  EXPECT_TRUE(movement.Stop);
+  EXPECT_TRUE(star.destroyRequested());
 }
 
 TEST_F(ShipContactsTest, ACloseCallAddsTwoStarsAndTheObjectStays) {
