@@ -3,6 +3,7 @@
 #include "content/interface_content.h"
 #include "content/pickups.h"
 #include "content/ship.h"
+#include "content/ship_controls.h"
 #include "content/track_content.h"
 #include "platform/camera.h"
 #include "platform/object.h"
@@ -37,6 +38,7 @@ void buildGameScene(vx::World& world) {
   buildCamera(world);
   buildInterface(world);
   buildShip(world);
+  bindWeaponButtons(world);
   buildTrack(world, buildPickups(world));
 }
 

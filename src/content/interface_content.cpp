@@ -41,6 +41,7 @@ constexpr int kHighScoreFontSize = 68;
 constexpr int kWarningFontSize = 42;
 
 constexpr const char* kEffectsSwitchText = "EffectsSwitchText";
+constexpr const char* kLaserButton = "LaserButton";
 constexpr const char* kEffectsButton = "EffectsButton";
 
 vx::Object& widget(vx::World& world, std::string name, vx::Object& parent, const Place& place) {
@@ -170,6 +171,11 @@ void buildWeaponPanels(vx::World& world, vx::Object& hud, UIManager& ui) {
   childText(world, "MissileLabel", missiles, "MISSILE", 30, vx::Color{1, 1, 1, 1});
   ui.MissilePanel = missiles;
   missiles.setActive(false);
+
+  // The laser needs no stock, so its hold button is always there, across from the missiles.
+  vx::Object& laser = widget(world, kLaserButton, hud, {{0, 1}, {0, 1}, {30, -220}, {180, 180}});
+  backdrop(laser, vx::Color::fromBytes(20, 70, 110, 200));
+  childText(world, "LaserLabel", laser, "LASER", 30, vx::Color{1, 1, 1, 1});
 }
 
 void buildTimer(vx::World& world, vx::Object& hud, UIManager& ui) {

@@ -41,20 +41,20 @@ void Image::describe(TypeBuilder<Image>& t) {
 
 void RawImage::describe(TypeBuilder<RawImage>& t) { t.name("RawImage"); }
 
-Button& Button::bind(Component& target, std::string operation, std::vector<Value> arguments) {
+namespace {
+Binding makeBinding(Component& target, std::string operation, std::vector<Value> arguments) {
   if (!target.typeInfo().operation(operation, arguments.size())) {
     throw std::invalid_argument(target.typeInfo().name + " has no operation \"" + operation +
                                 "\" taking " + std::to_string(arguments.size()) + " arguments");
   }
-  onClick.push_back({Ref<Component>(target), std::move(operation), std::move(arguments)});
-  return *this;
+  return {Ref<Component>(target), std::move(operation), std::move(arguments)};
 }
+}  // namespace
 
-void Button::click() {
-  if (!interactable || !isActiveAndEnabled()) return;
-  // A binding may reload the scene or destroy this button: walk a copy.
-  const std::vector<Binding> bindings = onClick;
-  for (const Binding& binding : bindings) {
+void runBindings(const std::vector<Binding>& bindings) {
+  // A binding may reload the scene or destroy the widget that holds the list: walk a copy.
+  const std::vector<Binding> copy = bindings;
+  for (const Binding& binding : copy) {
     Component* target = binding.target.get();
     if (!target) continue;
     const OperationInfo* op =
@@ -64,6 +64,33 @@ void Button::click() {
     if (op->makesRoutine) target->startRoutine(std::move(result.routine), binding.operation);
   }
 }
+
+Button& Button::bind(Component& target, std::string operation, std::vector<Value> arguments) {
+  onClick.push_back(makeBinding(target, std::move(operation), std::move(arguments)));
+  return *this;
+}
+
+void Button::click() {
+  if (!interactable || !isActiveAndEnabled()) return;
+  runBindings(onClick);
+}
+
+PointerBindings& PointerBindings::whenDown(Component& target, std::string operation,
+                                           std::vector<Value> arguments) {
+  onDown.push_back(makeBinding(target, std::move(operation), std::move(arguments)));
+  return *this;
+}
+
+PointerBindings& PointerBindings::whenUp(Component& target, std::string operation,
+                                         std::vector<Value> arguments) {
+  onUp.push_back(makeBinding(target, std::move(operation), std::move(arguments)));
+  return *this;
+}
+
+void PointerBindings::onPointerDown() { runBindings(onDown); }
+void PointerBindings::onPointerUp() { runBindings(onUp); }
+
+void PointerBindings::describe(TypeBuilder<PointerBindings>& t) { t.name("PointerBindings"); }
 
 void Button::describe(TypeBuilder<Button>& t) {
   t.name("Button").field("interactable", &Button::interactable).op("click", &Button::click);

@@ -72,6 +72,10 @@ struct Binding {
   std::vector<Value> arguments;
 };
 
+// Runs each binding in order; a binding whose target is gone is skipped, and one whose
+// operation makes a routine starts it on its target.
+void runBindings(const std::vector<Binding>& bindings);
+
 class Button : public Behaviour<Button> {
  public:
   bool interactable = true;
@@ -82,6 +86,22 @@ class Button : public Behaviour<Button> {
   // is skipped; one whose operation makes a routine starts it on the target.
   void click();
   static void describe(TypeBuilder<Button>& t);
+};
+
+// Bindings run when a pointer goes down on the widget and when it comes up again: the hold
+// buttons (fire while held, steer while held).
+class PointerBindings : public Behaviour<PointerBindings> {
+ public:
+  std::vector<Binding> onDown;
+  std::vector<Binding> onUp;
+
+  PointerBindings& whenDown(Component& target, std::string operation,
+                            std::vector<Value> arguments = {});
+  PointerBindings& whenUp(Component& target, std::string operation,
+                          std::vector<Value> arguments = {});
+  void onPointerDown() override;
+  void onPointerUp() override;
+  static void describe(TypeBuilder<PointerBindings>& t);
 };
 
 // Pointer events on a widget's object: every enabled component of it hears them.

@@ -1,0 +1,13 @@
+// The on-screen weapon controls, bound to the ship once both the interface and the ship exist:
+// the missile and laser hold buttons and the bomb button.
+#pragma once
+
+namespace vx {
+class World;
+}
+
+namespace game {
+
+void bindWeaponButtons(vx::World& world);
+
+}  // namespace game
