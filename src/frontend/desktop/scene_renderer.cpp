@@ -87,43 +87,42 @@ LitMaterial SceneRenderer::material(const vx::MeshRenderer& renderer) {
 }
 
 void SceneRenderer::drawBackdrop(vx::World& world, SceneStats& stats) {
+  GLint viewport[4] = {0, 0, 1, 1};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const glm::vec2 pixels{static_cast<float>(viewport[2]), static_cast<float>(viewport[3])};
+  std::vector<BackdropLayer> layers;
   if (backdrops_.empty()) {
     // The default sky: two star layers drifting toward the viewer at different speeds over a
     // faint nebula, so the ship seems to fly even on an empty track.
     const float t = static_cast<float>(world.time().time);
-    GLint viewport[4] = {0, 0, 1, 1};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const glm::vec2 pixels{static_cast<float>(viewport[2]), static_cast<float>(viewport[3])};
-    backdrop_->draw(textures_.backdrop("starfield"), {0.0f, t * 0.01f}, pixels / 420.0f,
-                    glm::vec4(0.8f));
-    backdrop_->draw(textures_.backdrop("nebula"), {t * 0.002f, t * 0.004f}, pixels / 900.0f,
-                    glm::vec4(0.55f), true);
-    backdrop_->draw(textures_.backdrop("starfield"), {0.37f, 0.21f + t * 0.035f}, pixels / 260.0f,
-                    glm::vec4(0.55f, 0.6f, 0.8f, 1.0f), true);
-    stats.drawCalls += 3;
-    return;
+    layers.push_back(
+        {&textures_.backdrop("starfield"), {0.0f, t * 0.01f}, pixels / 420.0f, glm::vec4(0.8f)});
+    layers.push_back({&textures_.backdrop("nebula"),
+                      {t * 0.002f, t * 0.004f},
+                      pixels / 900.0f,
+                      glm::vec4(0.55f)});
+    layers.push_back({&textures_.backdrop("starfield"),
+                      {0.37f, 0.21f + t * 0.035f},
+                      pixels / 260.0f,
+                      glm::vec4(0.55f, 0.6f, 0.8f, 1.0f)});
+  } else {
+    for (const Queued& q : backdrops_) {
+      const vx::Material& m = q.renderer->material;
+      const Texture* texture = m.mainTexture ? textures_.game(m.mainTexture) : nullptr;
+      if (!texture)
+        texture = &textures_.backdrop(m.textureName.empty() ? "starfield" : m.textureName);
+      layers.push_back({texture, m.mainTextureOffset, m.mainTextureScale, rgba(m.color)});
+    }
+    // A faint nebula in the first backdrop's glow colour, drifting at a fraction of its scroll, so
+    // deep space has some colour and the sky changes mood whenever the scene recolours it.
+    const vx::Material& sky = backdrops_.front().renderer->material;
+    if (sky.hasColor("_EmisColor")) {
+      const glm::vec3 tint = rgb(sky.getColor("_EmisColor")) * kNebulaStrength;
+      layers.push_back({&textures_.backdrop("nebula"), sky.mainTextureOffset * 0.3f,
+                        pixels / 900.0f, glm::vec4(tint, 1.0f)});
+    }
   }
-  bool first = true;
-  for (const Queued& q : backdrops_) {
-    const vx::Material& m = q.renderer->material;
-    const Texture* texture = m.mainTexture ? textures_.game(m.mainTexture) : nullptr;
-    if (!texture)
-      texture = &textures_.backdrop(m.textureName.empty() ? "starfield" : m.textureName);
-    backdrop_->draw(*texture, m.mainTextureOffset, m.mainTextureScale, rgba(m.color), !first);
-    first = false;
-    ++stats.drawCalls;
-  }
-  // A faint nebula in the first backdrop's glow colour, drifting at a fraction of its scroll, so
-  // deep space has some colour and the sky changes mood whenever the scene recolours it.
-  const vx::Material& sky = backdrops_.front().renderer->material;
-  if (!sky.hasColor("_EmisColor")) return;
-  GLint viewport[4] = {0, 0, 1, 1};
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  const glm::vec2 pixels{static_cast<float>(viewport[2]), static_cast<float>(viewport[3])};
-  const glm::vec3 tint = rgb(sky.getColor("_EmisColor")) * kNebulaStrength;
-  backdrop_->draw(textures_.backdrop("nebula"), sky.mainTextureOffset * 0.3f, pixels / 900.0f,
-                  glm::vec4(tint, 1.0f), true);
-  ++stats.drawCalls;
+  stats.drawCalls += backdrop_->draw(layers);
 }
 
 SceneStats SceneRenderer::draw(vx::World& world, glm::ivec2 framebuffer) {
@@ -158,8 +157,9 @@ SceneStats SceneRenderer::draw(vx::World& world, glm::ivec2 framebuffer) {
     }
   }
 
-  glClearColor(view.background.x, view.background.y, view.background.z, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The backdrop covers every pixel, so only depth needs clearing. Stencil goes with it: clearing
+  // the depth half of a packed depth-stencil buffer alone is a slow masked write per pixel.
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   drawBackdrop(world, stats);
 
   LitFrame frame;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -83,8 +84,8 @@ TEST_F(GlToolkit, DrawsALitSceneBarAndLabelThatReadBackWhereExpected) {
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   const float aspect = static_cast<float>(size_.x) / static_cast<float>(size_.y);
-  backdrop->draw(nebula, {0.1f, 0.3f}, {1.5f, 1.5f / aspect});
-  backdrop->draw(stars, {0.0f, 0.2f}, {1.0f, 1.0f / aspect}, glm::vec4(1.0f), true);
+  backdrop->draw({{&nebula, {0.1f, 0.3f}, {1.5f, 1.5f / aspect}},
+                  {&stars, {0.0f, 0.2f}, {1.0f, 1.0f / aspect}}});
 
   const glm::vec3 eye(0.0f, 1.5f, -9.0f);
   const glm::mat4 view = viewMatrix(eye, {0.0f, 0.0f, 0.0f});
@@ -209,6 +210,38 @@ TEST_F(GlToolkit, DrawsALitSceneBarAndLabelThatReadBackWhereExpected) {
   const glm::u8vec4 left = pixels.pixel(blueAt.x, blueAt.y);
   EXPECT_GT(right.x, right.z + 60) << "right side should show the red cube";
   EXPECT_GT(left.z, left.x + 60) << "left side should show the blue cube";
+}
+
+TEST_F(GlToolkit, BackdropLayersAddUpOverWhateverWasThereEvenBeyondOnePass) {
+  std::string error;
+  auto backdrop = Backdrop::create(&error);
+  ASSERT_NE(backdrop, nullptr) << error;
+  auto flat = [](glm::vec4 colour) {
+    Image image(1, 1);
+    image.setPixel(0, 0, colour);
+    return Texture(image, {true, false});
+  };
+  const Texture red = flat({0.4f, 0.0f, 0.0f, 1.0f});
+  const Texture green = flat({0.0f, 0.5f, 0.0f, 1.0f});
+  const Texture grey = flat({0.2f, 0.2f, 0.2f, 1.0f});
+  glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  const glm::vec4 half(0.5f);
+  const std::vector<BackdropLayer> layers = {{&red, {0.0f, 0.0f}, {1.0f, 1.0f}, glm::vec4(1.0f)},
+                                             {&green, {0.3f, 0.1f}, {2.0f, 2.0f}, glm::vec4(1.0f)},
+                                             {&grey, {0.0f, 0.0f}, {1.0f, 1.0f}, half},
+                                             {&grey, {0.5f, 0.5f}, {3.0f, 1.0f}, glm::vec4(1.0f)}};
+  EXPECT_EQ(backdrop->draw(layers), 2);
+  ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  const Image pixels = readFramebuffer(size_.x, size_.y);
+  for (const glm::ivec2 at : {glm::ivec2(0, 0), glm::ivec2(size_.x / 2, size_.y / 3),
+                              glm::ivec2(size_.x - 1, size_.y - 1)}) {
+    const glm::u8vec4 p = pixels.pixel(at.x, at.y);
+    // 0.4 + 0.1 + 0.2 red, 0.5 + 0.1 + 0.2 green, 0.1 + 0.2 blue; the white clear is gone.
+    EXPECT_NEAR(p.x, 179, 3);
+    EXPECT_NEAR(p.y, 204, 3);
+    EXPECT_NEAR(p.z, 77, 3);
+  }
 }
 
 TEST_F(GlToolkit, ShaderErrorsNameTheStageAndShowTheSource) {
