@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <string_view>
 #include <tuple>
 
 #include "platform/object.h"
@@ -59,6 +60,8 @@ std::unique_ptr<SceneRenderer> SceneRenderer::create(TextureCache& textures, Mes
   if (!renderer->sprites_) return nullptr;
   renderer->backdrop_ = Backdrop::create(error);
   if (!renderer->backdrop_) return nullptr;
+  renderer->sparse_ = SparseBackdrop::create(error);
+  if (!renderer->sparse_) return nullptr;
   return renderer;
 }
 
@@ -91,38 +94,46 @@ void SceneRenderer::drawBackdrop(vx::World& world, SceneStats& stats) {
   glGetIntegerv(GL_VIEWPORT, viewport);
   const glm::vec2 pixels{static_cast<float>(viewport[2]), static_cast<float>(viewport[3])};
   std::vector<BackdropLayer> layers;
+  sparse_->begin();
+  // Pictures of ours that are mostly black go to the sparse pass when they fit it.
+  const auto named = [&](std::string_view name, glm::vec2 offset, glm::vec2 scale, glm::vec4 tint) {
+    const BackdropLayer layer{&textures_.backdrop(name), offset, scale, tint};
+    if (!sparse_->add(layer, textures_.backdropCells(name))) layers.push_back(layer);
+  };
   if (backdrops_.empty()) {
     // The default sky: two star layers drifting toward the viewer at different speeds over a
     // faint nebula, so the ship seems to fly even on an empty track.
     const float t = static_cast<float>(world.time().time);
-    layers.push_back(
-        {&textures_.backdrop("starfield"), {0.0f, t * 0.01f}, pixels / 420.0f, glm::vec4(0.8f)});
-    layers.push_back({&textures_.backdrop("nebula"),
-                      {t * 0.002f, t * 0.004f},
-                      pixels / 900.0f,
-                      glm::vec4(0.55f)});
-    layers.push_back({&textures_.backdrop("starfield"),
-                      {0.37f, 0.21f + t * 0.035f},
-                      pixels / 260.0f,
-                      glm::vec4(0.55f, 0.6f, 0.8f, 1.0f)});
+    named("starfield", {0.0f, t * 0.01f}, pixels / 420.0f, glm::vec4(0.8f));
+    named("nebula", {t * 0.002f, t * 0.004f}, pixels / 900.0f, glm::vec4(0.55f));
+    named("starfield", {0.37f, 0.21f + t * 0.035f}, pixels / 260.0f,
+          glm::vec4(0.55f, 0.6f, 0.8f, 1.0f));
   } else {
     for (const Queued& q : backdrops_) {
       const vx::Material& m = q.renderer->material;
       const Texture* texture = m.mainTexture ? textures_.game(m.mainTexture) : nullptr;
-      if (!texture)
-        texture = &textures_.backdrop(m.textureName.empty() ? "starfield" : m.textureName);
-      layers.push_back({texture, m.mainTextureOffset, m.mainTextureScale, rgba(m.color)});
+      if (texture) {
+        layers.push_back({texture, m.mainTextureOffset, m.mainTextureScale, rgba(m.color)});
+      } else {
+        named(m.textureName.empty() ? "starfield" : m.textureName, m.mainTextureOffset,
+              m.mainTextureScale, rgba(m.color));
+      }
     }
     // A faint nebula in the first backdrop's glow colour, drifting at a fraction of its scroll, so
     // deep space has some colour and the sky changes mood whenever the scene recolours it.
     const vx::Material& sky = backdrops_.front().renderer->material;
     if (sky.hasColor("_EmisColor")) {
       const glm::vec3 tint = rgb(sky.getColor("_EmisColor")) * kNebulaStrength;
-      layers.push_back({&textures_.backdrop("nebula"), sky.mainTextureOffset * 0.3f,
-                        pixels / 900.0f, glm::vec4(tint, 1.0f)});
+      named("nebula", sky.mainTextureOffset * 0.3f, pixels / 900.0f, glm::vec4(tint, 1.0f));
     }
   }
+  if (layers.empty()) {
+    // Only sparse layers: they add onto black.
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   stats.drawCalls += backdrop_->draw(layers);
+  stats.drawCalls += sparse_->draw();
 }
 
 SceneStats SceneRenderer::draw(vx::World& world, glm::ivec2 framebuffer) {

@@ -11,6 +11,7 @@
 
 #include "frontend/desktop/gl/backdrop.h"
 #include "frontend/desktop/gl/lit_pass.h"
+#include "frontend/desktop/gl/sparse_backdrop.h"
 #include "frontend/desktop/gl/sprite_batch.h"
 #include "frontend/desktop/mesh_cache.h"
 #include "frontend/desktop/scene_view.h"
@@ -53,6 +54,7 @@ class SceneRenderer {
   std::unique_ptr<LitPass> lit_;
   std::unique_ptr<SpriteBatch> sprites_;
   std::unique_ptr<Backdrop> backdrop_;
+  std::unique_ptr<SparseBackdrop> sparse_;
   std::vector<Queued> opaque_, blended_, glowing_, backdrops_;
 };
 

@@ -11,11 +11,22 @@ const Texture& TextureCache::surface(std::string_view name) {
   return found->second;
 }
 
-const Texture& TextureCache::backdrop(std::string_view name) {
+const TextureCache::NamedBackdrop& TextureCache::namedBackdrop(std::string_view name) {
   auto found = backdrops_.find(name);
-  if (found == backdrops_.end())
-    found = backdrops_.emplace(std::string(name), Texture(surfaceImage(name), {true, false})).first;
+  if (found == backdrops_.end()) {
+    const Image image = surfaceImage(name);
+    found = backdrops_
+                .emplace(std::string(name),
+                         NamedBackdrop{Texture(image, {true, false}), litCells(image)})
+                .first;
+  }
   return found->second;
+}
+
+const Texture& TextureCache::backdrop(std::string_view name) { return namedBackdrop(name).texture; }
+
+const LitCells& TextureCache::backdropCells(std::string_view name) {
+  return namedBackdrop(name).cells;
 }
 
 const Texture& TextureCache::sprite(std::string_view name, bool flipX, bool flipY) {

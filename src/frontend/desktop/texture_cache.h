@@ -9,6 +9,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "frontend/desktop/gl/sparse_backdrop.h"
 #include "frontend/desktop/gl/texture.h"
 #include "platform/texture.h"
 
@@ -20,6 +21,8 @@ class TextureCache {
   // The same picture without mipmaps, for full-screen backdrops: they are never shrunk much, and
   // a software renderer pays dearly for trilinear filtering over every pixel of the screen.
   const Texture& backdrop(std::string_view name);
+  // Where that picture is not black, for drawing it sparsely (see SparseBackdrop).
+  const LitCells& backdropCells(std::string_view name);
   const Texture& sprite(std::string_view name, bool flipX = false, bool flipY = false);
   // nullptr for a texture with no pixels.
   const Texture* game(const std::shared_ptr<vx::Texture>& texture);
@@ -34,7 +37,12 @@ class TextureCache {
     Texture texture;
   };
   std::map<std::string, Texture, std::less<>> surfaces_;
-  std::map<std::string, Texture, std::less<>> backdrops_;
+  struct NamedBackdrop {
+    Texture texture;
+    LitCells cells;
+  };
+  const NamedBackdrop& namedBackdrop(std::string_view name);
+  std::map<std::string, NamedBackdrop, std::less<>> backdrops_;
   std::map<std::tuple<std::string, bool, bool>, Texture> sprites_;
   std::map<const vx::Texture*, Upload> game_;
 };

@@ -1,6 +1,6 @@
 // A full-screen triangle showing the sum of a few scrolling, tiled textures behind the scene (star
-// fields, a nebula, bands). The sources start after the version line; the program prepends
-// `#define LAYERS n` so one pass covers n layers, replacing what is there without blending.
+// fields, a nebula, bands), opaque. The sources start after the version line; the program
+// prepends `#define LAYERS n` so one pass covers n layers, replacing what is there.
 #pragma once
 
 namespace vx::desktop::shaders {
@@ -32,7 +32,7 @@ void main() {
 #if LAYERS > 2
   sum += texture(uTexture[2], vUv[2]) * uTint[2];
 #endif
-  fragColour = sum;
+  fragColour = vec4(sum.rgb, 1.0);
 }
 )";
 

@@ -1,0 +1,133 @@
+// Sparse backdrop layers: which cells of a picture count as lit, and that drawing only those
+// cells gives the same pixels as the full-screen layer. The drawing test needs a display.
+#include "frontend/desktop/gl/sparse_backdrop.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/desktop/gl/screenshot.h"
+#include "frontend/desktop/window.h"
+
+namespace vx::desktop {
+namespace {
+
+Image blackWith(int width, int height, const std::vector<glm::ivec2>& lit) {
+  Image image(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) image.setPixel(x, y, {0.0f, 0.0f, 0.0f, 1.0f});
+  }
+  for (const glm::ivec2 p : lit) image.setPixel(p.x, p.y, {0.5f, 0.5f, 0.5f, 1.0f});
+  return image;
+}
+
+std::vector<glm::ivec2> sorted(std::vector<glm::ivec2> cells) {
+  std::sort(cells.begin(), cells.end(),
+            [](glm::ivec2 a, glm::ivec2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+  return cells;
+}
+
+TEST(LitCells, TakeInTheCellsWhoseFilteredTexelsReachALitOneAcrossTheWrap) {
+  const struct {
+    glm::ivec2 lit;
+    std::vector<glm::ivec2> cells;
+  } cases[] = {
+      {{5, 6}, {{4, 4}}},                               // well inside its cell
+      {{4, 4}, {{0, 0}, {4, 0}, {0, 4}, {4, 4}}},       // on a corner: its neighbours filter it
+      {{7, 5}, {{4, 4}, {8, 4}}},                       // on the right edge
+      {{31, 0}, {{0, 0}, {28, 0}, {0, 28}, {28, 28}}},  // wraps round both ways
+  };
+  for (const auto& c : cases) {
+    const LitCells cells = litCells(blackWith(32, 32, {c.lit}), 4);
+    EXPECT_TRUE(cells.sparse);
+    EXPECT_EQ(cells.textureSize, glm::ivec2(32, 32));
+    EXPECT_EQ(sorted(cells.origins), sorted(c.cells)) << c.lit.x << "," << c.lit.y;
+  }
+}
+
+TEST(LitCells, AreNotSparseWhenMostCellsAreLitOrTheCellsDoNotTileThePicture) {
+  std::vector<glm::ivec2> many;
+  for (int i = 0; i < 16; i += 2) many.emplace_back(i, i);
+  EXPECT_FALSE(litCells(blackWith(16, 16, many), 4).sparse);
+  EXPECT_FALSE(litCells(blackWith(18, 16, {{5, 6}}), 4).sparse);
+  EXPECT_TRUE(litCells(blackWith(16, 16, {}), 4).origins.empty());
+  EXPECT_TRUE(litCells(blackWith(16, 16, {}), 4).sparse);
+}
+
+class SparseBackdropDrawing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display; run under xvfb-run for the GL tests";
+    std::string error;
+    window_ = Window::open({320, 200, false, "sparse backdrop test", true, false}, &error);
+    ASSERT_NE(window_, nullptr) << error;
+    window_->pollEvents();
+    size_ = window_->framebufferSize();
+    glViewport(0, 0, size_.x, size_.y);
+    full_ = Backdrop::create(&error);
+    ASSERT_NE(full_, nullptr) << error;
+    sparse_ = SparseBackdrop::create(&error);
+    ASSERT_NE(sparse_, nullptr) << error;
+  }
+
+  std::unique_ptr<Window> window_;
+  glm::ivec2 size_{0};
+  std::unique_ptr<Backdrop> full_;
+  std::unique_ptr<SparseBackdrop> sparse_;
+};
+
+TEST_F(SparseBackdropDrawing, MatchesTheFullScreenLayerPixelForPixel) {
+  const Image stars = starField(128, 128, 120, 3);
+  const Texture texture(stars, {true, false});
+  const LitCells cells = litCells(stars);
+  ASSERT_TRUE(cells.sparse);
+  const glm::vec4 tint(0.9f, 0.8f, 1.0f, 1.0f);
+  // Magnified, scrolled past whole repeats, and shrunk to several repeats across the screen.
+  for (const auto& [offset, scale] : {std::pair{glm::vec2(0.0f), glm::vec2(1.0f)},
+                                      std::pair{glm::vec2(2.37f, -1.61f), glm::vec2(0.8f, 0.6f)},
+                                      std::pair{glm::vec2(0.1f, 0.7f), glm::vec2(3.3f, 2.1f)}}) {
+    const BackdropLayer layer{&texture, offset, scale, tint};
+    full_->draw({layer});
+    const Image expected = readFramebuffer(size_.x, size_.y);
+
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    sparse_->begin();
+    ASSERT_TRUE(sparse_->add(layer, cells));
+    EXPECT_EQ(sparse_->draw(), 1);
+    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    const Image actual = readFramebuffer(size_.x, size_.y);
+
+    int lit = 0, different = 0;
+    for (int y = 0; y < size_.y; ++y) {
+      for (int x = 0; x < size_.x; ++x) {
+        const glm::ivec4 e(expected.pixel(x, y)), a(actual.pixel(x, y));
+        if (e.x + e.y + e.z > 0) ++lit;
+        const glm::ivec4 d = glm::abs(e - a);
+        if (std::max({d.x, d.y, d.z}) > 1) ++different;
+      }
+    }
+    EXPECT_GT(lit, 100) << "the stars should show at scale " << scale.x;
+    EXPECT_EQ(different, 0) << "at scale " << scale.x;
+  }
+}
+
+TEST_F(SparseBackdropDrawing, TurnsDownALayerRepeatedSoOftenThatItWouldNeedTooManyCells) {
+  const Image stars = starField(128, 128, 120, 3);
+  const Texture texture(stars, {true, false});
+  const LitCells cells = litCells(stars);
+  sparse_->begin();
+  EXPECT_FALSE(sparse_->add({&texture, {0.0f, 0.0f}, {40.0f, 30.0f}}, cells));
+  EXPECT_TRUE(sparse_->add({&texture, {0.0f, 0.0f}, {1.0f, 1.0f}}, cells));
+  EXPECT_FALSE(sparse_->add({&texture, {0.0f, 0.0f}, {1.0f, 1.0f}},
+                            litCells(checker(128, 128, 2, glm::vec4(1.0f), glm::vec4(0.5f)))))
+      << "a picture with little black in it is not sparse";
+}
+
+}  // namespace
+}  // namespace vx::desktop
