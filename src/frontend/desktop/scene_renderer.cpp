@@ -23,6 +23,9 @@ constexpr glm::vec3 kAmbient{0.16f, 0.19f, 0.28f};
 constexpr glm::vec3 kDefaultLightDirection{0.3f, -0.8f, 0.5f};
 constexpr glm::vec4 kEngineFlame{0.35f, 0.75f, 1.0f, 0.9f};
 constexpr float kNebulaStrength = 0.4f;
+// Stretched over the screen, the nebula's finest detail spans a dozen pixels or more, and it
+// is faint: sampled on the backdrop's coarse grid it looks the same.
+constexpr bool kNebulaIsSoft = true;
 
 glm::vec4 rgba(const vx::Color& c) { return {c.r, c.g, c.b, c.a}; }
 glm::vec3 rgb(const vx::Color& c) { return {c.r, c.g, c.b}; }
@@ -96,8 +99,9 @@ void SceneRenderer::drawBackdrop(vx::World& world, SceneStats& stats) {
   std::vector<BackdropLayer> layers;
   sparse_->begin();
   // Pictures of ours that are mostly black go to the sparse pass when they fit it.
-  const auto named = [&](std::string_view name, glm::vec2 offset, glm::vec2 scale, glm::vec4 tint) {
-    const BackdropLayer layer{&textures_.backdrop(name), offset, scale, tint};
+  const auto named = [&](std::string_view name, glm::vec2 offset, glm::vec2 scale, glm::vec4 tint,
+                         bool soft = false) {
+    const BackdropLayer layer{&textures_.backdrop(name), offset, scale, tint, soft};
     if (!sparse_->add(layer, textures_.backdropCells(name))) layers.push_back(layer);
   };
   if (backdrops_.empty()) {
@@ -105,7 +109,7 @@ void SceneRenderer::drawBackdrop(vx::World& world, SceneStats& stats) {
     // faint nebula, so the ship seems to fly even on an empty track.
     const float t = static_cast<float>(world.time().time);
     named("starfield", {0.0f, t * 0.01f}, pixels / 420.0f, glm::vec4(0.8f));
-    named("nebula", {t * 0.002f, t * 0.004f}, pixels / 900.0f, glm::vec4(0.55f));
+    named("nebula", {t * 0.002f, t * 0.004f}, pixels / 900.0f, glm::vec4(0.55f), kNebulaIsSoft);
     named("starfield", {0.37f, 0.21f + t * 0.035f}, pixels / 260.0f,
           glm::vec4(0.55f, 0.6f, 0.8f, 1.0f));
   } else {
@@ -124,7 +128,8 @@ void SceneRenderer::drawBackdrop(vx::World& world, SceneStats& stats) {
     const vx::Material& sky = backdrops_.front().renderer->material;
     if (sky.hasColor("_EmisColor")) {
       const glm::vec3 tint = rgb(sky.getColor("_EmisColor")) * kNebulaStrength;
-      named("nebula", sky.mainTextureOffset * 0.3f, pixels / 900.0f, glm::vec4(tint, 1.0f));
+      named("nebula", sky.mainTextureOffset * 0.3f, pixels / 900.0f, glm::vec4(tint, 1.0f),
+            kNebulaIsSoft);
     }
   }
   if (layers.empty()) {

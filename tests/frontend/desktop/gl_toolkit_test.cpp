@@ -2,6 +2,7 @@
 // and a label, checked by reading the pixels back. Needs a display (run under xvfb-run).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -84,7 +85,7 @@ TEST_F(GlToolkit, DrawsALitSceneBarAndLabelThatReadBackWhereExpected) {
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   const float aspect = static_cast<float>(size_.x) / static_cast<float>(size_.y);
-  backdrop->draw({{&nebula, {0.1f, 0.3f}, {1.5f, 1.5f / aspect}},
+  backdrop->draw({{&nebula, {0.1f, 0.3f}, {1.5f, 1.5f / aspect}, glm::vec4(1.0f), true},
                   {&stars, {0.0f, 0.2f}, {1.0f, 1.0f / aspect}}});
 
   const glm::vec3 eye(0.0f, 1.5f, -9.0f);
@@ -224,24 +225,59 @@ TEST_F(GlToolkit, BackdropLayersAddUpOverWhateverWasThereEvenBeyondOnePass) {
   const Texture red = flat({0.4f, 0.0f, 0.0f, 1.0f});
   const Texture green = flat({0.0f, 0.5f, 0.0f, 1.0f});
   const Texture grey = flat({0.2f, 0.2f, 0.2f, 1.0f});
+  const Texture blue = flat({0.0f, 0.0f, 0.1f, 1.0f});
   glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   const glm::vec4 half(0.5f);
-  const std::vector<BackdropLayer> layers = {{&red, {0.0f, 0.0f}, {1.0f, 1.0f}, glm::vec4(1.0f)},
-                                             {&green, {0.3f, 0.1f}, {2.0f, 2.0f}, glm::vec4(1.0f)},
-                                             {&grey, {0.0f, 0.0f}, {1.0f, 1.0f}, half},
-                                             {&grey, {0.5f, 0.5f}, {3.0f, 1.0f}, glm::vec4(1.0f)}};
+  const std::vector<BackdropLayer> layers = {
+      {&red, {0.0f, 0.0f}, {1.0f, 1.0f}, glm::vec4(1.0f)},
+      {&green, {0.3f, 0.1f}, {2.0f, 2.0f}, glm::vec4(1.0f)},
+      {&grey, {0.0f, 0.0f}, {1.0f, 1.0f}, half},
+      {&grey, {0.5f, 0.5f}, {3.0f, 1.0f}, glm::vec4(1.0f)},
+      {&blue, {0.2f, 0.0f}, {1.0f, 2.0f}, glm::vec4(1.0f), true}};
+  // Three sharp layers and the soft one in the first pass, the last sharp one in a second.
   EXPECT_EQ(backdrop->draw(layers), 2);
   ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   const Image pixels = readFramebuffer(size_.x, size_.y);
   for (const glm::ivec2 at : {glm::ivec2(0, 0), glm::ivec2(size_.x / 2, size_.y / 3),
                               glm::ivec2(size_.x - 1, size_.y - 1)}) {
     const glm::u8vec4 p = pixels.pixel(at.x, at.y);
-    // 0.4 + 0.1 + 0.2 red, 0.5 + 0.1 + 0.2 green, 0.1 + 0.2 blue; the white clear is gone.
+    // 0.4 + 0.1 + 0.2 red, 0.5 + 0.1 + 0.2 green, 0.1 + 0.2 + 0.1 blue; the white clear is gone.
     EXPECT_NEAR(p.x, 179, 3);
     EXPECT_NEAR(p.y, 204, 3);
-    EXPECT_NEAR(p.z, 77, 3);
+    EXPECT_NEAR(p.z, 102, 3);
   }
+}
+
+TEST_F(GlToolkit, ASoftBackdropLayerLooksLikeTheSameLayerSampledAtEveryPixel) {
+  std::string error;
+  auto backdrop = Backdrop::create(&error);
+  ASSERT_NE(backdrop, nullptr) << error;
+  const Texture nebula(
+      valueNoise(256, 256, 4, 5, 23, {0.0f, 0.0f, 0.0f, 1.0f}, {0.35f, 0.2f, 0.55f, 1.0f}),
+      {true, false});
+  // Stretched as far as the game stretches it: its finest detail spans a dozen pixels.
+  const glm::vec2 scale = glm::vec2(size_) / 900.0f;
+  BackdropLayer layer{&nebula, {0.31f, -0.72f}, scale, glm::vec4(1.0f)};
+  backdrop->draw({layer});
+  const Image sharp = readFramebuffer(size_.x, size_.y);
+  layer.soft = true;
+  backdrop->draw({layer});
+  const Image soft = readFramebuffer(size_.x, size_.y);
+  int largest = 0;
+  long total = 0;
+  for (int y = 0; y < size_.y; ++y) {
+    for (int x = 0; x < size_.x; ++x) {
+      const glm::ivec4 d = glm::abs(glm::ivec4(sharp.pixel(x, y)) - glm::ivec4(soft.pixel(x, y)));
+      largest = std::max({largest, d.x, d.y, d.z});
+      total += d.x + d.y + d.z;
+    }
+  }
+  // At full strength (the game's is under half of it) a few levels apart at worst, about one
+  // level a channel on average; a layer sampled in the wrong place is tens of levels out.
+  EXPECT_LE(largest, 10);
+  EXPECT_LT(static_cast<double>(total) / (size_.x * size_.y), 4.0);
+  EXPECT_GT(soft.pixel(size_.x / 2, size_.y / 2).z, 0) << "the soft layer should show";
 }
 
 TEST_F(GlToolkit, ShaderErrorsNameTheStageAndShowTheSource) {
