@@ -43,5 +43,17 @@ TEST_F(WeaponButtons, TheBombButtonDropsABomb) {
   EXPECT_EQ(read(world.settings(), keys::NoOfBombs), 1);
 }
 
+TEST_F(WeaponButtons, ThePauseButtonPausesAndResumesTheRun) {
+  vx::Object& pause = hudChild("PauseBtn");
+  vx::clickWidget(pause);
+  EXPECT_TRUE(player().Paused);
+  step();
+  EXPECT_EQ(world.time().timeScale, 0);
+  vx::clickWidget(pause);
+  EXPECT_FALSE(player().Paused);
+  step();
+  EXPECT_EQ(world.time().timeScale, 1);
+}
+
 }  // namespace
 }  // namespace game
