@@ -1,10 +1,17 @@
 #include "content/game_scene.h"
 
+#include "content/ads_content.h"
 #include "content/interface_content.h"
+#include "content/loader_scene.h"
+#include "content/menu_content.h"
+#include "content/objectives_content.h"
 #include "content/pickups.h"
+#include "content/run_flow_content.h"
 #include "content/ship.h"
 #include "content/ship_controls.h"
+#include "content/shop_content.h"
 #include "content/track_content.h"
+#include "content/tutorial_content.h"
 #include "platform/camera.h"
 #include "platform/object.h"
 #include "platform/render_attributes.h"
@@ -36,13 +43,20 @@ void buildCamera(vx::World& world) {
 void buildGameScene(vx::World& world) {
   world.time().targetFrameRate = 60;
   buildCamera(world);
+  buildAdverts(world);
   buildInterface(world);
+  buildRunFlowScreens(world);
+  buildObjectivePanels(world);
+  buildTutorial(world);
   buildShip(world);
   bindWeaponButtons(world);
   buildTrack(world, buildPickups(world));
+  buildMenus(world);
+  buildShop(world);
 }
 
 void registerScenes(vx::World& world) {
+  world.scenes().add(kLoaderSceneIndex, kLoaderSceneName, buildLoaderScene);
   world.scenes().add(kGameSceneIndex, "Game", buildGameScene);
 }
 

@@ -7,6 +7,8 @@ class World;
 
 namespace game {
 
+inline constexpr int kLoaderSceneIndex = 0;
+inline constexpr const char* kLoaderSceneName = "CheckScene";
 inline constexpr int kGameSceneIndex = 1;
 
 // Registers the game's scenes with the world (load one with world.loadScene).

@@ -40,18 +40,6 @@ bool UIManager::shipDead() const {
 
 AudioScript* UIManager::audio() const { return myPlayer ? myPlayer->get<AudioScript>() : nullptr; }
 
-void UIManager::awake() {
-  if (!myPlayer) myPlayer = world().findWithTag("Player");
-}
-
-void UIManager::start() {
-  const vx::SettingsStore& store = world().settings();
-  PreviousKills = read(store, keys::PreviousKills);
-  HighScore = read(store, keys::HighScore);
-  lives = read(store, keys::Lives);
-  MaxHit = read(store, keys::MaxHit);
-}
-
 void UIManager::UpdateScore(std::int32_t points) {
   if (shipDead()) return;
   StarText = true;
@@ -192,9 +180,6 @@ void UIManager::BejhoIsInfoKoTutorialKLiye() {
   tutorialMissileFired();
 }
 
-// The tutorial's laser lesson counts its shots here; the lesson is not in the game yet.
-void UIManager::RocketForFirstGame() {}
-
 void UIManager::MissilePannelOff() { show(MissilePanel, false); }
 
 void UIManager::SaveMaxScore(std::int32_t runScore) {
@@ -231,13 +216,13 @@ void UIManager::updateMissileGauge() {
 }
 
 void UIManager::lateUpdate() {
-  ManageScoresSection();
-  if (!shipDead()) updateBombCounter();
+  runFlowLateStep();
   updateMissileGauge();
   if (MaxAmmoReady) Missile = kMaxMissiles;
 }
 
 void UIManager::onOverlay(vx::Overlay& overlay) {
+  drawRunFlowState(overlay);
   if (shipDead() || !isStarted) return;
   show(PauseBtn, true);
   if (!ClearedTransElabled && !Pause) {
@@ -247,6 +232,9 @@ void UIManager::onOverlay(vx::Overlay& overlay) {
     KillCounts(DisplayKill);
     if (firstGame) drawFirstGameInstructions(overlay);
   }
+  drawLevelCleared(overlay);
+  drawTutorialLabels(overlay);
+  drawPaused(overlay);
 }
 
 void UIManager::drawEventLine(vx::Overlay& overlay) {
@@ -319,16 +307,6 @@ void UIManager::NewHighScoreFalse() { newHighScore = false; }
 void UIManager::highKillsFalse() { HighKills = false; }
 void UIManager::killscoreNull() { DisplayKill = 0; }
 void UIManager::maxAmmodeactive() { MaxAmmoReady = false; }
-
-// The galaxy objectives count these events; they are not in the game yet.
-void UIManager::countObjective(Counted) {}
-
-// The first game's lessons (the steering and star hints, firing missiles and the laser) follow
-// the player through these; they are not in the game yet.
-void UIManager::tutorialMissileAdded() {}
-void UIManager::tutorialMissileFired() {}
-void UIManager::drawTutorialEventLine(vx::Overlay&) {}
-void UIManager::drawFirstGameInstructions(vx::Overlay&) {}
 
 void UIManager::describe(vx::TypeBuilder<UIManager>& t) {
   t.name("UIManager")
@@ -405,6 +383,10 @@ void UIManager::describe(vx::TypeBuilder<UIManager>& t) {
       .op("highKillsFalse", &UIManager::highKillsFalse)
       .op("killscoreNull", &UIManager::killscoreNull)
       .op("maxAmmodeactive", &UIManager::maxAmmodeactive);
+  describeRunFlow(t);
+  describeObjectives(t);
+  describeShop(t);
+  describeTutorial(t);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // The interface manager: the run's counters (stars, destruction, the last hit), the records and
 // their celebrations, the missile stock and gauge, the bomb counter, the power-up timer bar and
-// the overlay labels that announce events. The run's flow uses the same object.
+// the overlay labels that announce events. The same object runs the run's flow (start, pause,
+// death, revive, leaving), the galaxy objectives, the shop's bomb and kryptonite counter and the
+// first-game lessons; each of those lives in its own source file.
 #pragma once
 
 #include <cstddef>
@@ -71,6 +73,93 @@ class UIManager : public vx::Behaviour<UIManager> {
   vx::Ref<vx::Object> myPlayer;        // the ship
   vx::Ref<vx::Object> gameController;  // the spawner object
 
+  // ---- Run flow (ui_manager_run_flow.cpp) ----
+  bool isRestart = false;              // (scene) start with the ship on and the menu hidden
+  bool DeleteAll = false;              // (scene) wipe the stored settings at scene start
+  std::int32_t livesRequired = 1;      // kryptonites the next revive costs: 1, 2, 4, 8 ...
+  bool LowKryp = false;                // the not-enough-kryptonites panel is up
+  bool LrWasActive = false;            // the steering buttons were up when pause or death hid them
+  bool RewardGranted = false;          // "+2 Kryptonites." is up
+  bool RewardSkipped = false;          // "No Luck! Skipped." is up
+  bool RewardNoNetwork = false;        // "Check Your Network Connection" is up
+  vx::Ref<vx::Object> Canvas1;         // (scene) the menu canvas, with the menu music
+  vx::Ref<vx::Object> GoogleAndAudio;  // (scene) the in-game music
+  vx::Ref<vx::Object> LoadingScreen;   // (scene)
+  vx::Ref<vx::Object> ChallangesPannel;           // (scene) the objectives panel
+  vx::Ref<vx::Object> ScorePanels;                // (scene)
+  vx::Ref<vx::Object> RestartPanel;               // (scene)
+  vx::Ref<vx::Object> LRBtns;                     // (scene) the left and right steering buttons
+  vx::Ref<vx::Object> ControlPanel;               // (scene) the tilt-or-buttons choice
+  std::vector<vx::Ref<vx::Object>> MoveTutorial;  // (scene) steering hints: tilt, buttons
+  std::vector<vx::Ref<vx::Object>> InstructionArrows;  // (scene) stars, destruction, missile, laser
+  vx::Ref<vx::Object> lowKryptonitePannel;             // (scene)
+  vx::Ref<vx::Text> LivesRequiresText;                 // (scene) "Use " and the next revive's cost
+  vx::Ref<vx::Object> ForAll;                          // (scene) template created once per run
+
+  void PlayButton(std::int32_t Level);
+  void ControlSelect(std::int32_t control);
+  void LoadingScreenFalse();
+  void GamesCounter();
+  void FreshStartGame();
+  void PauseButton();
+  void ResumeButton();
+  void ResumeIfLives();
+  void EarnReward();
+  void SeeInterstial();
+  void earnedReward();
+  void Main_Menu();
+  void Restart_Button_Game();
+  void QuitButton();
+  void LoadOtherAds();
+  void DestroyAds();
+  void TimeReset();
+  void RewardGrantedFalse();
+  void RewardSkippedFalse();
+  void RewardNoNetworkFalse();
+
+  // ---- Galaxies and objectives (ui_manager_objectives.cpp) ----
+  std::int32_t FirstObjective = 0;  // each is the galaxy's index until met, then one more
+  std::int32_t SecondObjective = 0;
+  std::int32_t ThirdObjective = 0;
+  std::int32_t XCounter = 0;  // event counters, one per objective that needs one
+  std::int32_t yCounter = 0;
+  std::int32_t zCounter = 0;
+  std::int32_t Passed_Levels = 0;                  // galaxies cleared ("Passed_Levels")
+  bool LevelCleared = false;                       // the level-cleared labels are up
+  vx::Ref<vx::Button> ShopButton;                  // (scene) enabled once a galaxy is cleared
+  std::vector<vx::Ref<vx::Button>> Level_Buttons;  // (scene) one per galaxy, in order
+  vx::Ref<vx::Text> LevelName;                     // (scene) the galaxy's name
+  vx::Ref<vx::Object> LevelClearedTrans;           // (scene) the level-cleared panel
+  vx::Ref<vx::Object> GameShopIntro;               // (scene) shown after the first galaxy
+  std::vector<vx::Ref<vx::Text>> LevelClearText;   // (scene) stars, destruction, kryptonites
+
+  void Player_Progress();
+  void ClearLevel();
+  void LevelClearedFalse();
+  void CheckForFinalLevel();
+
+  // ---- Shop (ui_manager_shop.cpp) ----
+  std::vector<vx::Ref<vx::Text>> kaboomTxt;  // (scene) kryptonites owned, bombs owned
+  vx::Ref<vx::Object> Upgradestransform;     // (scene) the upgrades screen
+
+  void BuyBomb();
+  void BuyKryptonite();
+  void UpgradesButtonSelected(bool clicked);
+
+  // ---- First-game lessons (ui_manager_tutorial.cpp) ----
+  bool InsWellDone = false;             // the steering and star hints are active
+  bool FirstGameIns = false;            // the firing lesson is active
+  std::int32_t ShootMissileText = 0;    // the firing lesson has been started
+  bool hasFired = false;                // a missile was fired during the lesson
+  std::int32_t FirstRocketCounter = 0;  // laser shots during the lesson
+  bool ReadyToGo = false;               // the closing text is up
+  bool InsBorders = false;              // the edge hint is up
+
+  void FirstGameInsFalse();
+  void FirstKillFalse();
+  void ReadyToGoTextFalse();
+  void Borders();
+
   // Events reported by the ship and the enemies.
   void UpdateScore(std::int32_t points);
   void CloseCall();
@@ -126,7 +215,8 @@ class UIManager : public vx::Behaviour<UIManager> {
     Kryptonite,
     Kaboom,
     StarRecord,
-    DestructionRecord
+    DestructionRecord,
+    Revive
   };
 
   Player* ship() const;
@@ -141,12 +231,28 @@ class UIManager : public vx::Behaviour<UIManager> {
   void drawStarTick(vx::Overlay& overlay);
   void drawRecordLine(vx::Overlay& overlay);
 
-  // Seams: the galaxy objectives and the first-game tutorial hook in here.
+  // Run flow.
+  void runFlowLateStep();
+  void drawRunFlowState(vx::Overlay& overlay);  // every pass, dead or alive, started or not
+  void drawPaused(vx::Overlay& overlay);
+  static void describeRunFlow(vx::TypeBuilder<UIManager>& t);
+
+  // Galaxies and objectives.
   void countObjective(Counted event);
+  void unlockPassedGalaxies();  // the shop and galaxy buttons, from "Passed_Levels"
+  void drawLevelCleared(vx::Overlay& overlay);
+  static void describeObjectives(vx::TypeBuilder<UIManager>& t);
+
+  // Shop.
+  static void describeShop(vx::TypeBuilder<UIManager>& t);
+
+  // First-game lessons.
   void tutorialMissileAdded();
   void tutorialMissileFired();
   void drawTutorialEventLine(vx::Overlay& overlay);
   void drawFirstGameInstructions(vx::Overlay& overlay);
+  void drawTutorialLabels(vx::Overlay& overlay);  // the edge hint and "You're Ready! "
+  static void describeTutorial(vx::TypeBuilder<UIManager>& t);
 };
 
 }  // namespace game

@@ -1,0 +1,7 @@
+#include "content/ads_content.h"
+
+namespace game {
+
+void buildAdverts(vx::World&) {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "content/menu_content.h"
+
+namespace game {
+
+void buildMenus(vx::World&) {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "content/shop_content.h"
+
+namespace game {
+
+void buildShop(vx::World&) {}
+
+}  // namespace game
