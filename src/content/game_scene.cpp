@@ -1,6 +1,7 @@
 #include "content/game_scene.h"
 
 #include "content/ads_content.h"
+#include "content/boss_content.h"
 #include "content/interface_content.h"
 #include "content/loader_scene.h"
 #include "content/menu_content.h"
@@ -47,12 +48,13 @@ void buildGameScene(vx::World& world) {
   buildInterface(world);
   buildRunFlowScreens(world);
   buildObjectivePanels(world);
-  buildTutorial(world);
   buildShip(world);
   bindWeaponButtons(world);
   buildTrack(world, buildPickups(world));
+  buildBoss(world);
   buildMenus(world);
   buildShop(world);
+  buildTutorial(world);
 }
 
 void registerScenes(vx::World& world) {

@@ -1,0 +1,7 @@
+#include "content/boss_content.h"
+
+namespace game {
+
+void buildBoss(vx::World&) {}
+
+}  // namespace game
