@@ -10,6 +10,7 @@
 #include "content/run_flow_content.h"
 #include "content/ship.h"
 #include "content/ship_controls.h"
+#include "content/ship_gauges.h"
 #include "content/shop_content.h"
 #include "content/track_content.h"
 #include "content/tutorial_content.h"
@@ -49,6 +50,7 @@ void buildGameScene(vx::World& world) {
   buildRunFlowScreens(world);
   buildObjectivePanels(world);
   buildShip(world);
+  buildShipGauges(world);
   bindWeaponButtons(world);
   buildTrack(world, buildPickups(world));
   buildBoss(world);

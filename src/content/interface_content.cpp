@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "content/widget_kit.h"
 #include "interface/manager_extension.h"
 #include "interface/ui_manager.h"
 #include "platform/object.h"
@@ -22,18 +23,16 @@ namespace game {
 
 namespace {
 
-// Where a widget sits, in reference pixels of the 1080 x 1920 portrait screen.
-struct Place {
-  vx::Vec2 anchor;
-  vx::Vec2 pivot;
-  vx::Vec2 offset;
-  vx::Vec2 size;
-};
-
-const vx::Color kPanelColour = vx::Color::fromBytes(10, 16, 40, 170);
-const vx::Color kStarColour = vx::Color::fromBytes(255, 214, 90);
-const vx::Color kKryptoniteColour = vx::Color::fromBytes(110, 255, 140);
-const vx::Color kDestructionColour = vx::Color::fromBytes(255, 120, 70);
+using kit::backdrop;
+using kit::childText;
+using kit::clickingButton;
+using kit::kDestructionColour;
+using kit::kKryptoniteColour;
+using kit::kStarColour;
+using kit::kWhite;
+using kit::label;
+using kit::Place;
+using kit::widget;
 
 // Sizes of the overlay labels on the reference screen; the scene scales them to the real one.
 constexpr int kKillFontSize = 56;
@@ -43,48 +42,6 @@ constexpr int kWarningFontSize = 42;
 constexpr const char* kEffectsSwitchText = "EffectsSwitchText";
 constexpr const char* kLaserButton = "LaserButton";
 constexpr const char* kEffectsButton = "EffectsButton";
-
-vx::Object& widget(vx::World& world, std::string name, vx::Object& parent, const Place& place) {
-  vx::Object& object = world.create(std::move(name), &parent);
-  auto& rect = object.add<vx::UiRect>();
-  rect.anchor = place.anchor;
-  rect.pivot = place.pivot;
-  rect.offset = place.offset;
-  rect.size = place.size;
-  return object;
-}
-
-vx::Image& backdrop(vx::Object& object, vx::Color colour = kPanelColour) {
-  auto& image = object.add<vx::Image>();
-  image.color = colour;
-  return image;
-}
-
-vx::Text& label(vx::Object& object, std::string text, int fontSize, vx::Color colour) {
-  auto& words = object.add<vx::Text>();
-  words.text = std::move(text);
-  words.fontSize = fontSize;
-  words.color = colour;
-  words.bold = true;
-  return words;
-}
-
-// A text filling its own object, as a child of `parent`.
-vx::Text& childText(vx::World& world, std::string name, vx::Object& parent, std::string text,
-                    int fontSize, vx::Color colour) {
-  vx::Object& object = world.create(std::move(name), &parent);
-  object.add<vx::UiRect>().stretch = true;
-  return label(object, std::move(text), fontSize, colour);
-}
-
-// A button that clicks through the shared source before doing its own work.
-vx::Button& clickingButton(vx::Object& object) {
-  auto& click = object.add<ButtonSound>();
-  click.sound = vx::AudioClip{"click"};
-  auto& button = object.add<vx::Button>();
-  button.bind(click, "PlaySound");
-  return button;
-}
 
 enum class IconShape { Disc, Ring, Diamond };
 
@@ -168,14 +125,14 @@ void buildWeaponPanels(vx::World& world, vx::Object& hud, UIManager& ui) {
   fill.fill = vx::Image::Fill::Radial;
   fill.fillAmount = 0;
   ui.MissileButtonAndCount = fill;
-  childText(world, "MissileLabel", missiles, "MISSILE", 30, vx::Color{1, 1, 1, 1});
+  childText(world, "MissileLabel", missiles, "MISSILE", 30, kWhite);
   ui.MissilePanel = missiles;
   missiles.setActive(false);
 
   // The laser needs no stock, so its hold button is always there, across from the missiles.
   vx::Object& laser = widget(world, kLaserButton, hud, {{0, 1}, {0, 1}, {30, -220}, {180, 180}});
   backdrop(laser, vx::Color::fromBytes(20, 70, 110, 200));
-  childText(world, "LaserLabel", laser, "LASER", 30, vx::Color{1, 1, 1, 1});
+  childText(world, "LaserLabel", laser, "LASER", 30, kWhite);
 }
 
 void buildTimer(vx::World& world, vx::Object& hud, UIManager& ui) {
@@ -211,7 +168,7 @@ void buildPauseButton(vx::World& world, vx::Object& hud, UIManager& ui) {
   vx::Object& pause = widget(world, "PauseBtn", hud, {{1, 0}, {1, 0}, {-20, 150}, {110, 110}});
   backdrop(pause);
   clickingButton(pause);
-  childText(world, "PauseSign", pause, "II", 56, vx::Color{1, 1, 1, 1});
+  childText(world, "PauseSign", pause, "II", 56, kWhite);
   ui.PauseBtn = pause;
   pause.setActive(false);
 }
@@ -227,17 +184,17 @@ void buildSound(vx::World& world, vx::Object& hud) {
       widget(world, kEffectsButton, switches, {{0, 0}, {0, 0}, {0, 0}, {200, 70}});
   backdrop(effects);
   clickingButton(effects);
-  childText(world, "EffectsSign", effects, "FX", 40, vx::Color{1, 1, 1, 1});
+  childText(world, "EffectsSign", effects, "FX", 40, kWhite);
   vx::Object& music = widget(world, "MusicButton", switches, {{0, 0}, {0, 0}, {0, 80}, {200, 70}});
   backdrop(music);
   vx::Button& musicButton = clickingButton(music);
-  childText(world, "MusicSign", music, "MUSIC", 40, vx::Color{1, 1, 1, 1});
+  childText(world, "MusicSign", music, "MUSIC", 40, kWhite);
   vx::Object& effectsSays =
       widget(world, kEffectsSwitchText, switches, {{0, 0}, {0, 0}, {210, 0}, {300, 70}});
-  label(effectsSays, " ", 36, vx::Color{1, 1, 1, 1}).alignment = vx::TextAlign::MiddleLeft;
+  label(effectsSays, " ", 36, kWhite).alignment = vx::TextAlign::MiddleLeft;
   vx::Object& musicSays =
       widget(world, "MusicSwitchText", switches, {{0, 0}, {0, 0}, {210, 80}, {300, 70}});
-  vx::Text& musicText = label(musicSays, " ", 36, vx::Color{1, 1, 1, 1});
+  vx::Text& musicText = label(musicSays, " ", 36, kWhite);
   musicText.alignment = vx::TextAlign::MiddleLeft;
 
   vx::Object& player = world.create("GoogleAndAudio");
