@@ -20,7 +20,7 @@ for size in 1280x720 1280x960; do
     mkdir -p "$hud"
     line=$(GALLIUM_HUD=fps GALLIUM_HUD_VISIBLE=false GALLIUM_HUD_PERIOD=1 GALLIUM_HUD_DUMP_DIR=$hud \
       xvfb-run -a -s "-screen 0 ${size}x24" "${pin[@]}" "$game" --window "$size" --seed 7 --mute \
-      --autopilot --controls tilt --benchmark --frames "$frames" --data-dir "$data")
+      --play --autopilot --controls tilt --benchmark --frames "$frames" --data-dir "$data")
     mesa=$(awk '{ s += $1; n++ } END { if (n) printf "%.1f", s / n; else print "-" }' "$hud/fps" 2>/dev/null || echo -)
     echo "game, $cores cores: $line; Mesa HUD mean $mesa fps"
   done

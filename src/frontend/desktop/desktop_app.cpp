@@ -90,8 +90,7 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
   world.loadScene(game::kGameSceneIndex);
   app->screen_ = app->window_->framebufferSize();
   world.resizeScreen(app->screen_.x, app->screen_.y);
-  // Until the menus lead into a run, the window starts one at once.
-  game::startRun(world, options.controls);
+  if (options.play) game::startRun(world, options.controls);
   if (options.autopilot) app->autopilot_ = std::make_unique<game::Autopilot>(world);
   app->lastFrame_ = FrameClock::Clock::now();
   return app;
@@ -114,7 +113,7 @@ bool DesktopApp::frame() {
   }
 
   const WindowInput& in = window_->input();
-  const Commands commands = mapper_.apply(in, screen_, options_.controls, world_->input());
+  const Commands commands = mapper_.apply(in, screen_, runControls(*world_), world_->input());
   if (commands.shipInputX) setShipInputX(*world_, *commands.shipInputX);
   const auto left = static_cast<std::size_t>(MouseButton::Left);
   pointer_.update(*world_, in.mouse, in.mousePressed[left], in.mouseReleased[left],

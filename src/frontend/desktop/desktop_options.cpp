@@ -73,6 +73,11 @@ const std::vector<frontend::OptionSpec<DesktopOptions>>& table() {
          }
          return "";
        }},
+      {"--play", false,
+       [](DesktopOptions& o, std::string_view) -> std::string {
+         o.play = true;
+         return "";
+       }},
       {"--autopilot", false,
        [](DesktopOptions& o, std::string_view) -> std::string {
          o.autopilot = true;
@@ -113,8 +118,10 @@ std::string desktopUsage() {
          "  --data-dir DIR       keep progress in DIR instead of the user's data folder\n"
          "  --seed N             seed of the random generator (default: a new one each launch)\n"
          "  --mute               no sound at all\n"
-         "  --controls MODE      tilt (mouse or stick stands in for tilting) or buttons\n"
-         "  --autopilot          the ship steers and fires by itself\n"
+         "  --play               skip the menus and start a run of the current galaxy\n"
+         "  --controls MODE      with --play or --autopilot: tilt (the mouse or stick stands in\n"
+         "                       for tilting) or buttons\n"
+         "  --autopilot          the game plays itself, menus included\n"
          "  --frames N           stop after N frames\n"
          "  --screenshot FILE    with --frames: save the last frame as a PNG, then exit\n"
          "  --benchmark          as fast as possible, one game step a frame; prints frame rates\n"

@@ -22,7 +22,9 @@ struct DesktopOptions {
   bool mute = false;
   std::string screenshot;  // with `frames`: render that many frames, save a PNG, exit
   int frames = 0;          // 0: run until the window closes
+  // The control mode picked for the player when the menus are skipped (`play`, `autopilot`).
   game::Controls controls = game::Controls::Buttons;
+  bool play = false;  // skip the menus: a run of the current galaxy starts at once
   bool autopilot = false;
   // Unpaced, one game step per frame, frame statistics printed at exit (with `frames`).
   bool benchmark = false;

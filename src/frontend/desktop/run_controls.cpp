@@ -56,4 +56,10 @@ void setShipInputX(vx::World& world, float value) {
   if (game::Player* player = ship(world)) player->inputX = value;
 }
 
+game::Controls runControls(const vx::World& world) {
+  const game::Player* player = ship(world);
+  return player && player->enabled() && player->ButtonOrTilt ? game::Controls::Tilt
+                                                             : game::Controls::Buttons;
+}
+
 }  // namespace vx::desktop

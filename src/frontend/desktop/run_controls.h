@@ -3,6 +3,8 @@
 // they start working as soon as the game registers them.
 #pragma once
 
+#include "content/run_start.h"
+
 namespace vx {
 class World;
 }
@@ -16,6 +18,9 @@ void pauseIfRunning(vx::World& world);
 // The ship's "DestroyAllEnemies", when it has one. Returns whether it was there.
 bool dropBomb(vx::World& world);
 void setShipInputX(vx::World& world, float value);
+// The control mode of the run going on: the one chosen at the control choice; buttons (the
+// mouse as a pointer) while no run is going.
+game::Controls runControls(const vx::World& world);
 bool runPaused(const vx::World& world);
 
 }  // namespace vx::desktop

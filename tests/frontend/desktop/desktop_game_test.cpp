@@ -82,9 +82,10 @@ float mean(const vx::Texture& image, float x0, float y0, float x1, float y1) {
 
 TEST_F(DesktopGame, ScreenshotShowsADarkSkyAndTheBrightShipLowInTheMiddle) {
   const std::filesystem::path shot = folder_ / "shot.png";
-  ASSERT_EQ(run("ALSOFT_DRIVERS=null",
-                "--window 640x360 --seed 5 --mute --frames 20 --screenshot " + shot.string()),
-            0)
+  ASSERT_EQ(
+      run("ALSOFT_DRIVERS=null",
+          "--window 640x360 --seed 5 --mute --play --frames 20 --screenshot " + shot.string()),
+      0)
       << read("err.txt");
   vx::Log log;
   const auto bytes = vx::readFileBytes(shot, log);

@@ -14,8 +14,8 @@ ParsedDesktopOptions parse(std::vector<std::string_view> args) { return parseDes
 TEST(DesktopOptions, ReadsEveryOptionWithTheValueAfterItOrAfterAnEqualsSign) {
   const ParsedDesktopOptions parsed =
       parse({"--window", "800x600", "--fullscreen", "--data-dir=/tmp/vx", "--seed", "42", "--mute",
-             "--screenshot", "shot.png", "--frames=30", "--controls", "tilt", "--autopilot",
-             "--benchmark"});
+             "--screenshot", "shot.png", "--frames=30", "--controls", "tilt", "--play",
+             "--autopilot", "--benchmark"});
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   const DesktopOptions& o = parsed.options;
   EXPECT_EQ(o.width, 800);
@@ -27,6 +27,7 @@ TEST(DesktopOptions, ReadsEveryOptionWithTheValueAfterItOrAfterAnEqualsSign) {
   EXPECT_EQ(o.screenshot, "shot.png");
   EXPECT_EQ(o.frames, 30);
   EXPECT_EQ(o.controls, game::Controls::Tilt);
+  EXPECT_TRUE(o.play);
   EXPECT_TRUE(o.autopilot);
   EXPECT_TRUE(o.benchmark);
 }
