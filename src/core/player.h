@@ -121,6 +121,8 @@ class Player : public vx::Behaviour<Player> {
   std::int32_t CoolDownTimeCheck();
   std::int32_t priceAndImage(std::int32_t hypt, std::int32_t sno);
   void StopInteractionWithButtons();
+  void UpgradeCoolDown();
+  void multipleUpgrades(std::int32_t sno);
 
   void start() override;
   void update() override;
