@@ -25,6 +25,18 @@ constexpr EnvironmentStep kCycle[] = {
     {"PlanetMids", "DroidContainer", 77},
     {"DroidContainer", "PlanetMids", 15},
 };
+
+// The boss's entrance: rows of markers along the ship's line, then the boss far down the track.
+constexpr float kMarkerXs[] = {-50, 0, 30};
+constexpr float kShipHeight = -300;
+constexpr vx::Vec3 kFirstMarker{30, kShipHeight, 80};
+constexpr float kEntranceRows[] = {180, 280, 380};
+constexpr int kEntrancePasses = 3;
+constexpr double kRowPause = 0.15;
+constexpr double kStepPause = 1;
+constexpr vx::Vec3 kBossArrival{-129, -275, 1000};
+constexpr float kFinaleRows[] = {280, 380};
+constexpr int kFinalePasses = 2;
 }  // namespace
 
 void GameController::start() {
@@ -143,6 +155,63 @@ void GameController::replaceEnvironment(const char* firstTag, const char* second
   }
 }
 
+void GameController::BossBejho() {
+  startRoutine(BossBejhnayKiTayari(0), "BossBejhnayKiTayari");
+  bossBejhDiya = true;
+}
+
+vx::Routine GameController::BossBejhnayKiTayari(std::int32_t i) {
+  while (i >= 0 && i < 3) {
+    if (i == 0) {
+      clearForBoss();
+      if (BossKiEnterence)
+        world().instantiate(*BossKiEnterence, kFirstMarker, vx::identityRotation());
+      if (Enviroment) world().instantiate(*Enviroment, {0, 0, 0}, vx::identityRotation());
+      i = 1;
+    } else if (i == 1) {
+      for (int pass = 0; pass < kEntrancePasses; ++pass) {
+        markerRow(kEntranceRows[0]);
+        co_await vx::WaitSeconds{kRowPause};
+        markerRow(kEntranceRows[1]);
+        co_await vx::WaitSeconds{kRowPause};
+        markerRow(kEntranceRows[2]);
+      }
+      i = 2;
+    } else {
+      if (Boss) world().instantiate(*Boss, kBossArrival, transform().rotation());
+      i = 3;
+    }
+    co_await vx::WaitSeconds{kStepPause};
+  }
+}
+
+void GameController::clearForBoss() {
+  if (vx::Object* environment = world().findWithTag("PlanetMids")) world().destroy(*environment);
+  if (vx::Object* droids = world().findWithTag("DroidContainer")) world().destroy(*droids);
+  // Only what is on the track now: whatever comes later is the boss fight's own.
+  for (const char* tag : {"Enemy", "Planets", "Droids"}) {
+    for (vx::Object* object : world().findAllWithTag(tag)) world().destroy(*object);
+  }
+}
+
+void GameController::markerRow(float z) {
+  if (!BossKiEnterence) return;
+  for (const float x : kMarkerXs) {
+    world().instantiate(*BossKiEnterence, {x, kShipHeight, z}, vx::identityRotation());
+  }
+}
+
+void GameController::BossKJaneKiKhushi() { startRoutine("BossKiTabahi"); }
+
+vx::Routine GameController::BossKiTabahi() {
+  for (int pass = 0; pass < kFinalePasses; ++pass) {
+    markerRow(kFinaleRows[0]);
+    co_await vx::NextFixedStep{};
+    markerRow(kFinaleRows[1]);
+  }
+  co_await vx::NextFrame{};
+}
+
 void GameController::describe(vx::TypeBuilder<GameController>& t) {
   t.name("GameController")
       .field("BossKiEnterence", &GameController::BossKiEnterence)
@@ -164,7 +233,11 @@ void GameController::describe(vx::TypeBuilder<GameController>& t) {
       .field("playerPos", &GameController::playerPos)
       .op("ObjectWaves", &GameController::ObjectWaves)
       .op("coinWave", &GameController::coinWave)
-      .op("EnviromentControl", &GameController::EnviromentControl);
+      .op("EnviromentControl", &GameController::EnviromentControl)
+      .op("BossBejho", &GameController::BossBejho)
+      .op("BossBejhnayKiTayari", &GameController::BossBejhnayKiTayari)
+      .op("BossKJaneKiKhushi", &GameController::BossKJaneKiKhushi)
+      .op("BossKiTabahi", &GameController::BossKiTabahi);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The wave spawner: while a run goes it drops a random wave object every 7 to 11 seconds, stars
 // in three lanes every 4 seconds, and swaps the surrounding environment on a 30, 77 and 15 second
-// cycle. It also holds what the boss's arrival needs.
+// cycle. Once a galaxy's objectives are met it clears the track and sends the boss, and it lays
+// out the finale when the boss goes down.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,11 @@ class GameController : public vx::Behaviour<GameController> {
   vx::Routine coinWave(std::int32_t max, std::int32_t min);
   vx::Routine EnviromentControl();
 
+  void BossBejho();
+  vx::Routine BossBejhnayKiTayari(std::int32_t i);
+  void BossKJaneKiKhushi();
+  vx::Routine BossKiTabahi();
+
   void start() override;
   static void describe(vx::TypeBuilder<GameController>& t);
 
@@ -46,6 +52,8 @@ class GameController : public vx::Behaviour<GameController> {
   UIManager* ui();
   void dropStar(std::int32_t max, std::int32_t min);
   void replaceEnvironment(const char* firstTag, const char* secondTag, std::size_t next);
+  void clearForBoss();
+  void markerRow(float z);
 
   vx::Ref<UIManager> ui_;
 };
