@@ -132,11 +132,15 @@ class UIManager : public vx::Behaviour<UIManager> {
   vx::Ref<vx::Object> LevelClearedTrans;           // (scene) the level-cleared panel
   vx::Ref<vx::Object> GameShopIntro;               // (scene) shown after the first galaxy
   std::vector<vx::Ref<vx::Text>> LevelClearText;   // (scene) stars, destruction, kryptonites
+  bool FinalScreenShown = false;                   // the last galaxy's end has been shown
 
   void Player_Progress();
   void ClearLevel();
   void LevelClearedFalse();
   void CheckForFinalLevel();
+  // A droid ship destroyed while `galaxy` is played (the droid reads it from "Level_Handler"):
+  // counts toward that galaxy's droid-ship objective while it is open.
+  void DroidShipDestroyed(std::int32_t galaxy);
 
   // ---- Shop (ui_manager_shop.cpp) ----
   std::vector<vx::Ref<vx::Text>> kaboomTxt;  // (scene) kryptonites owned, bombs owned
