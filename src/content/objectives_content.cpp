@@ -1,7 +1,284 @@
+// The galaxies' panels in the scene: the objectives with their ticks, the completion notice, the
+// level-cleared panel and the shop's introduction after the first galaxy.
 #include "content/objectives_content.h"
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "content/objectives_panel_placement.h"
+#include "content/panel_closer.h"
+#include "content/widget_kit.h"
+#include "interface/manager_extension.h"
+#include "interface/ui_manager.h"
+#include "platform/object.h"
+#include "platform/texture.h"
+#include "platform/widgets.h"
+#include "platform/world.h"
 
 namespace game {
 
-void buildObjectivePanels(vx::World&) {}
+namespace {
+
+using kit::backdrop;
+using kit::childText;
+using kit::clickingButton;
+using kit::kDestructionColour;
+using kit::kKryptoniteColour;
+using kit::kStarColour;
+using kit::kWhite;
+using kit::label;
+using kit::Place;
+using kit::widget;
+
+const vx::Color kShade = vx::Color::fromBytes(4, 6, 20, 215);
+const vx::Color kCardColour = vx::Color::fromBytes(14, 22, 56, 235);
+const vx::Color kSoftWhite = vx::Color::fromBytes(200, 210, 235);
+const vx::Color kTickGreen = vx::Color::fromBytes(90, 235, 120);
+const vx::Color kNoticeColour = vx::Color::fromBytes(24, 96, 56, 225);
+const vx::Color kNextColour = vx::Color::fromBytes(40, 150, 80, 240);
+const vx::Color kRestartColour = vx::Color::fromBytes(150, 70, 30, 240);
+const vx::Color kMenuColour = vx::Color::fromBytes(60, 64, 110, 240);
+
+// The objectives panel sits under the loading screen's title while loading and above the pause
+// card otherwise (see ObjectivesPanelPlacement).
+constexpr vx::Vec2 kObjectivesWhileLoading{0, 480};
+constexpr vx::Vec2 kObjectivesInRun{0, 160};
+constexpr float kLineHeight = 96;
+
+// A small picture drawn in code: `inside` says which points of the square [-1, 1]^2 (y down)
+// are painted.
+std::shared_ptr<vx::Texture> picture(std::string name, vx::Color colour,
+                                     const std::function<bool(float, float)>& inside) {
+  constexpr int kSide = 48;
+  auto texture = std::make_shared<vx::Texture>();
+  texture->name = std::move(name);
+  texture->width = kSide;
+  texture->height = kSide;
+  texture->rgba.assign(static_cast<std::size_t>(kSide * kSide * 4), 0);
+  const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel * 255 + 0.5f); };
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const float px = (static_cast<float>(x) + 0.5f) / (kSide / 2.0f) - 1;
+      const float py = (static_cast<float>(y) + 0.5f) / (kSide / 2.0f) - 1;
+      if (!inside(px, py)) continue;
+      const auto at = static_cast<std::size_t>((y * kSide + x) * 4);
+      texture->rgba[at] = byte(colour.r);
+      texture->rgba[at + 1] = byte(colour.g);
+      texture->rgba[at + 2] = byte(colour.b);
+      texture->rgba[at + 3] = byte(colour.a);
+    }
+  }
+  return texture;
+}
+
+float distanceToSegment(float px, float py, float ax, float ay, float bx, float by) {
+  const float dx = bx - ax;
+  const float dy = by - ay;
+  float along = ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy);
+  along = std::fmax(0.0f, std::fmin(1.0f, along));
+  const float cx = ax + along * dx - px;
+  const float cy = ay + along * dy - py;
+  return std::sqrt(cx * cx + cy * cy);
+}
+
+std::shared_ptr<vx::Texture> tickPicture() {
+  return picture("ObjectiveTick", kTickGreen, [](float x, float y) {
+    constexpr float kStroke = 0.17f;
+    return distanceToSegment(x, y, -0.65f, 0.05f, -0.2f, 0.5f) < kStroke ||
+           distanceToSegment(x, y, -0.2f, 0.5f, 0.65f, -0.55f) < kStroke;
+  });
+}
+
+std::shared_ptr<vx::Texture> starPicture() {
+  return picture("StarIcon", kStarColour, [](float x, float y) {
+    const float radius = std::sqrt(x * x + y * y);
+    const float angle = std::atan2(y, x) + 1.5708f;
+    return radius <= 0.4f + 0.55f * std::pow(std::fabs(std::cos(2.5f * angle)), 3.0f);
+  });
+}
+
+std::shared_ptr<vx::Texture> blastPicture() {
+  return picture("DestructionIcon", kDestructionColour, [](float x, float y) {
+    const float radius = std::sqrt(x * x + y * y);
+    return radius <= 0.35f || (radius >= 0.55f && radius <= 0.9f);
+  });
+}
+
+std::shared_ptr<vx::Texture> kryptonitePicture() {
+  return picture("KryptoniteIcon", kKryptoniteColour,
+                 [](float x, float y) { return std::fabs(x) * 1.6f + std::fabs(y) <= 0.95f; });
+}
+
+vx::RawImage& pictureWidget(vx::World& world, std::string name, vx::Object& parent,
+                            const Place& place, std::shared_ptr<vx::Texture> texture) {
+  vx::Object& holder = widget(world, std::move(name), parent, place);
+  auto& image = holder.add<vx::RawImage>();
+  image.texture = std::move(texture);
+  return image;
+}
+
+vx::Text& text(vx::World& world, std::string name, vx::Object& parent, const Place& place,
+               std::string words, int fontSize, vx::Color colour) {
+  vx::Object& holder = widget(world, std::move(name), parent, place);
+  return label(holder, std::move(words), fontSize, colour);
+}
+
+vx::Button& bigButton(vx::World& world, std::string name, vx::Object& parent, const Place& place,
+                      vx::Color colour, std::string words) {
+  vx::Object& holder = widget(world, std::move(name), parent, place);
+  backdrop(holder, colour);
+  vx::Button& button = clickingButton(holder);
+  childText(world, "Label", holder, std::move(words), 56, kWhite);
+  return button;
+}
+
+vx::Object& screen(vx::World& world, std::string name) {
+  vx::Object& panel = world.create(std::move(name));
+  panel.add<vx::UiRect>().stretch = true;
+  backdrop(panel, kShade);
+  panel.setActive(false);
+  return panel;
+}
+
+// A root panel placed against the top of the screen.
+vx::Object& topPanel(vx::World& world, std::string name, vx::Vec2 offset, vx::Vec2 size,
+                     vx::Color colour) {
+  vx::Object& panel = world.create(std::move(name));
+  auto& rect = panel.add<vx::UiRect>();
+  rect.anchor = {0.5f, 0};
+  rect.pivot = {0.5f, 0};
+  rect.offset = offset;
+  rect.size = size;
+  backdrop(panel, colour);
+  panel.setActive(false);
+  return panel;
+}
+
+void buildObjectivesPanel(vx::World& world, UIManager& ui, ManagerExtension& extension) {
+  vx::Object& panel =
+      topPanel(world, "ChallangesPannel", kObjectivesInRun, {980, 440}, kCardColour);
+  auto& placement = panel.add<ObjectivesPanelPlacement>();
+  placement.loadingScreen = ui.LoadingScreen;
+  placement.whileLoading = kObjectivesWhileLoading;
+  placement.otherwise = kObjectivesInRun;
+
+  ui.LevelName = text(world, "LevelName", panel, {{0.5f, 0}, {0.5f, 0}, {0, 22}, {920, 80}}, "", 58,
+                      kStarColour);
+  vx::Object& rule = widget(world, "Rule", panel, {{0.5f, 0}, {0.5f, 0}, {0, 110}, {900, 4}});
+  backdrop(rule, vx::Color::fromBytes(120, 140, 200, 120));
+
+  const std::shared_ptr<vx::Texture> tick = tickPicture();
+  for (int line = 0; line < 3; ++line) {
+    const float top = 134 + kLineHeight * static_cast<float>(line);
+    const std::string row = "Objective" + std::to_string(line + 1);
+    vx::Object& box = widget(world, row + "Box", panel, {{0, 0}, {0, 0}, {40, top + 8}, {64, 64}});
+    backdrop(box, vx::Color::fromBytes(255, 255, 255, 40));
+    vx::Object& mark =
+        widget(world, row + "Tick", box, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {64, 64}});
+    mark.add<vx::RawImage>().texture = tick;
+    mark.setActive(false);
+    extension.ChecklistChallanges.push_back(mark);
+    vx::Text& words =
+        text(world, row + "Text", panel, {{0, 0}, {0, 0}, {130, top}, {820, 80}}, "", 42, kWhite);
+    words.alignment = vx::TextAlign::MiddleLeft;
+    extension.LoadingChallanges.push_back(words);
+  }
+  ui.ChallangesPannel = panel;
+}
+
+void buildNotice(vx::World& world, ManagerExtension& extension) {
+  vx::Object& notice =
+      topPanel(world, "NotiticationTransform", {0, 620}, {820, 110}, kNoticeColour);
+  pictureWidget(world, "NoticeTick", notice, {{0, 0.5f}, {0, 0.5f}, {24, 0}, {72, 72}},
+                tickPicture());
+  vx::Text& words = text(world, "NoticeText", notice, {{0, 0.5f}, {0, 0.5f}, {110, 0}, {690, 90}},
+                         "", 48, kWhite);
+  words.alignment = vx::TextAlign::MiddleLeft;
+  extension.NotiticationTransform = notice;
+}
+
+void buildLevelCleared(vx::World& world, UIManager& ui) {
+  vx::Object& panel = screen(world, "LevelClearedTrans");
+  vx::Object& card =
+      widget(world, "Card", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 1180}});
+  backdrop(card, kCardColour);
+  text(world, "Title", card, {{0.5f, 0}, {0.5f, 0}, {0, 50}, {860, 110}}, "LEVEL CLEARED", 84,
+       kStarColour);
+  text(world, "Subtitle", card, {{0.5f, 0}, {0.5f, 0}, {0, 165}, {860, 60}},
+       "The next galaxy is open", 40, kSoftWhite);
+
+  struct Row {
+    const char* name;
+    const char* caption;
+    vx::Color colour;
+    std::shared_ptr<vx::Texture> icon;
+  };
+  const Row rows[] = {{"Stars", "STARS", kStarColour, starPicture()},
+                      {"Destruction", "DESTRUCTION", kDestructionColour, blastPicture()},
+                      {"Kryptonite", "KRYPTONITE", kKryptoniteColour, kryptonitePicture()}};
+  float top = 270;
+  for (const Row& row : rows) {
+    vx::Object& line = widget(world, std::string(row.name) + "Row", card,
+                              {{0.5f, 0}, {0.5f, 0}, {0, top}, {780, 100}});
+    backdrop(line, vx::Color::fromBytes(255, 255, 255, 18));
+    pictureWidget(world, "Icon", line, {{0, 0.5f}, {0, 0.5f}, {16, 0}, {80, 80}}, row.icon);
+    text(world, "Caption", line, {{0, 0.5f}, {0, 0.5f}, {120, 0}, {360, 90}}, row.caption, 44,
+         row.colour)
+        .alignment = vx::TextAlign::MiddleLeft;
+    vx::Text& figure = text(world, "Figure", line, {{0, 0.5f}, {0, 0.5f}, {480, 0}, {290, 90}},
+                            " : 0", 52, kWhite);
+    figure.alignment = vx::TextAlign::MiddleLeft;
+    ui.LevelClearText.push_back(figure);
+    top += 120;
+  }
+
+  bigButton(world, "NextButton", card, {{0.5f, 0}, {0.5f, 0}, {0, 660}, {640, 140}}, kNextColour,
+            "NEXT")
+      .bind(ui, "Main_Menu");
+  bigButton(world, "RestartButton", card, {{0.5f, 0}, {0.5f, 0}, {0, 825}, {640, 140}},
+            kRestartColour, "RESTART")
+      .bind(ui, "Restart_Button_Game");
+  bigButton(world, "MenuButton", card, {{0.5f, 0}, {0.5f, 0}, {0, 990}, {640, 140}}, kMenuColour,
+            "MENU")
+      .bind(ui, "Main_Menu");
+  ui.LevelClearedTrans = panel;
+}
+
+void buildShopIntro(vx::World& world, UIManager& ui) {
+  vx::Object& panel = screen(world, "GameShopIntro");
+  vx::Object& card = widget(world, "Card", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {880, 760}});
+  backdrop(card, kCardColour);
+  pictureWidget(world, "Icon", card, {{0.5f, 0}, {0.5f, 0}, {0, 40}, {120, 120}}, starPicture());
+  text(world, "Title", card, {{0.5f, 0}, {0.5f, 0}, {0, 180}, {840, 100}}, "THE SHOP IS OPEN", 72,
+       kStarColour);
+  text(
+      world, "Body", card, {{0.5f, 0}, {0.5f, 0}, {0, 300}, {820, 200}},
+      "Spend your stars on new ships,\nbombs, kryptonites and upgrades.\nFind it in the main menu.",
+      40, kSoftWhite);
+  vx::Button& ok = bigButton(world, "OkButton", card, {{0.5f, 0}, {0.5f, 0}, {0, 560}, {500, 140}},
+                             kNextColour, "OK");
+  auto& closer = card.add<PanelCloser>();
+  closer.panel = panel;
+  ok.bind(closer, "Close");
+  ui.GameShopIntro = panel;
+}
+
+}  // namespace
+
+void buildObjectivePanels(vx::World& world) {
+  vx::Object* manager = world.find("UIManager");
+  UIManager* ui = manager ? manager->get<UIManager>() : nullptr;
+  ManagerExtension* extension = manager ? manager->get<ManagerExtension>() : nullptr;
+  if (!ui || !extension) return;
+  buildObjectivesPanel(world, *ui, *extension);
+  buildNotice(world, *extension);
+  buildLevelCleared(world, *ui);
+  // Built after the level-cleared panel so it shows over it.
+  buildShopIntro(world, *ui);
+}
 
 }  // namespace game
