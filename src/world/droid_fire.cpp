@@ -14,7 +14,6 @@
 #include "world/boss_health.h"
 #include "world/damage_stages.h"
 #include "world/droid_damage.h"
-#include "world/droid_ship_objectives.h"
 
 namespace game {
 
@@ -129,7 +128,7 @@ void DroidFire::updateScoreOnBulletHit(std::int32_t score) {
 
 void DroidFire::DroidKChallangeKoSamajhneyWala() {
   if (auto* manager = world().findObjectOfType<UIManager>()) {
-    countDroidShip(*manager, read(world().settings(), keys::Level_Handler));
+    manager->DroidShipDestroyed(read(world().settings(), keys::Level_Handler));
   }
 }
 
