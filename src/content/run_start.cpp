@@ -1,6 +1,5 @@
 #include "content/run_start.h"
 
-#include "core/player.h"
 #include "interface/ui_manager.h"
 #include "platform/object.h"
 #include "platform/world.h"
@@ -8,19 +7,17 @@
 namespace game {
 
 void startRun(vx::World& world, Controls controls) {
-  if (vx::Object* ship = world.findWithTag("Player")) {
-    if (auto* player = ship->get<Player>()) {
-      player->ButtonOrTilt = controls == Controls::Tilt;
-      player->setEnabled(true);
-    }
-  }
-  if (vx::Object* manager = world.findWithTag("ManagerUI")) {
-    if (auto* ui = manager->get<UIManager>()) {
-      ui->canMove = true;
-      if (ui->gameController) ui->gameController->setActive(true);
-      ui->isStarted = true;
-    }
-  }
+  // A player presses nothing before the scene's first frame has set it up (the menu opens, the
+  // interface reads the stored progress): a frame that takes no time gives it that first.
+  world.frame(0);
+  vx::Object* manager = world.findWithTag("ManagerUI");
+  UIManager* ui = manager ? manager->get<UIManager>() : nullptr;
+  if (!ui) return;
+  ui->PlayButton(ui->Level_Handler);
+  ui->ControlSelect(controls == Controls::Tilt ? 1 : 0);
+  // A driver's shortcut: the loading screen closes now instead of after its 4 seconds, so the
+  // run is going from the next frame on.
+  ui->LoadingScreenFalse();
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// Starts a run the way the control choice and the end of the loading screen will: the ship's
-// controller switched on in a control mode, the spawner running, the ship free to move.
+// Starts a run the way a player does: the current galaxy picked, the control chosen, and the
+// loading screen closed. Tests, benchmarks and the front ends' quick-play use it.
 #pragma once
 
 namespace vx {

@@ -4,13 +4,16 @@
 
 #include "content/interface_content.h"
 #include "content/magnet_field_switch.h"
+#include "content/restart_screen_view.h"
 #include "content/shield_guard.h"
 #include "content/short_lived.h"
+#include "content/widget_kit.h"
 #include "core/laser_shot.h"
 #include "core/magnet_script.h"
 #include "core/missile_contact.h"
 #include "core/player.h"
 #include "core/star_enemy_power_ups_mover.h"
+#include "interface/ui_manager.h"
 #include "platform/animator.h"
 #include "platform/collider.h"
 #include "platform/object.h"
@@ -159,10 +162,78 @@ void buildMagnetReach(vx::World& world, vx::Object& ship, Player& player) {
   reach.add<MagnetFieldSwitch>().ship = player;
 }
 
-vx::Object& panel(vx::World& world, std::string name, vx::Object* parent, vx::Color colour) {
-  vx::Object& screen = world.create(std::move(name), parent);
+vx::Object& actionButton(vx::World& world, std::string name, vx::Object& parent, float top,
+                         vx::Color colour, std::string text) {
+  vx::Object& button =
+      kit::widget(world, std::move(name), parent, {{0.5f, 0}, {0.5f, 0}, {0, top}, {620, 140}});
+  kit::backdrop(button, colour);
+  kit::clickingButton(button);
+  kit::childText(world, "Label", button, std::move(text), 56, kit::kWhite);
+  return button;
+}
+
+void bindClick(vx::Object& button, UIManager* ui, std::string operation) {
+  if (!ui) return;
+  if (auto* click = button.get<vx::Button>()) click->bind(*ui, std::move(operation));
+}
+
+// The screen shared by the pause and the death: the resume button while the ship lives, the
+// revive offer once it is dead, and the ways out of the run under both.
+vx::Object& buildRestartScreen(vx::World& world, Player& player) {
+  vx::Object* managerObject = world.find("UIManager");
+  UIManager* ui = managerObject ? managerObject->get<UIManager>() : nullptr;
+
+  vx::Object& screen = world.create("RestartScreen");
   screen.add<vx::UiRect>().stretch = true;
-  screen.add<vx::Image>().color = colour;
+  kit::backdrop(screen, vx::Color::fromBytes(4, 6, 20, 190));
+  vx::Object& card =
+      kit::widget(world, "Card", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 140}, {860, 960}});
+  kit::backdrop(card, vx::Color::fromBytes(14, 22, 56, 230));
+
+  vx::Object& pauseActions =
+      kit::widget(world, "RestartPanel", card, {{0.5f, 0}, {0.5f, 0}, {0, 40}, {780, 420}});
+  kit::childText(world, "Breather", pauseActions, "Take a breath, pilot.", 44,
+                 vx::Color::fromBytes(200, 210, 235))
+      .alignment = vx::TextAlign::UpperCenter;
+  bindClick(actionButton(world, "ResumeButton", pauseActions, 150,
+                         vx::Color::fromBytes(30, 110, 200, 240), "RESUME"),
+            ui, "PauseButton");
+
+  vx::Object& useLife =
+      kit::widget(world, "UseLife", card, {{0.5f, 0}, {0.5f, 0}, {0, 40}, {780, 420}});
+  kit::backdrop(useLife, vx::Color::fromBytes(30, 90, 60, 150));
+  vx::Object& title =
+      kit::widget(world, "DeathTitle", useLife, {{0.5f, 0}, {0.5f, 0}, {0, 20}, {760, 80}});
+  kit::label(title, "SHIP DESTROYED", 60, kit::kDestructionColour);
+  vx::Object& cost =
+      kit::widget(world, "LivesRequiresText", useLife, {{0.5f, 0}, {0.5f, 0}, {0, 100}, {760, 90}});
+  vx::Text& costText = kit::label(cost, "Use 1", 76, kit::kKryptoniteColour);
+  vx::Object& caption =
+      kit::widget(world, "ReviveCaption", useLife, {{0.5f, 0}, {0.5f, 0}, {0, 185}, {760, 50}});
+  kit::label(caption, "kryptonite to fly on", 36, vx::Color::fromBytes(200, 210, 235));
+  bindClick(actionButton(world, "ReviveButton", useLife, 255,
+                         vx::Color::fromBytes(40, 150, 80, 240), "REVIVE"),
+            ui, "ResumeButton");
+
+  bindClick(actionButton(world, "RestartButton", card, 520, vx::Color::fromBytes(150, 70, 30, 240),
+                         "RESTART"),
+            ui, "Restart_Button_Game");
+  bindClick(
+      actionButton(world, "MenuButton", card, 720, vx::Color::fromBytes(60, 64, 110, 240), "MENU"),
+      ui, "Main_Menu");
+
+  auto& view = screen.add<RestartScreenView>();
+  view.ship = player;
+  view.pauseActions = pauseActions;
+  player.restartScreen = screen;
+  player.useLife = useLife;
+  if (ui) {
+    ui->RestartPanel = pauseActions;
+    ui->LivesRequiresText = costText;
+    // Refusing a revive opens the low-kryptonite panel over this screen.
+    if (ui->lowKryptonitePannel) ui->lowKryptonitePannel->setParent(&screen, false);
+  }
+  useLife.setActive(false);
   screen.setActive(false);
   return screen;
 }
@@ -210,13 +281,6 @@ vx::Object& buildShip(vx::World& world) {
   fire.setActive(false);
 
   vx::Object& blast = buildBlast(world);
-  vx::Object& restartScreen =
-      panel(world, "RestartScreen", nullptr, vx::Color::fromBytes(10, 10, 30, 180));
-  vx::Object& useLife =
-      panel(world, "UseLife", &restartScreen, vx::Color::fromBytes(40, 140, 70, 120));
-  useLife.get<vx::UiRect>()->stretch = false;
-  useLife.get<vx::UiRect>()->size = {700, 300};
-
   auto& player = ship.add<Player>();
   player.setEnabled(false);  // switched on when the player picks the controls
   player.vehicle = model;
@@ -227,8 +291,7 @@ vx::Object& buildShip(vx::World& world) {
   player.EndGameSound = buildEndGameSound(world);
   player.missele = buildMissile(world);
   player.Rocket = buildLaserShot(world);
-  player.restartScreen = restartScreen;
-  player.useLife = useLife;
+  buildRestartScreen(world, player);
   buildMagnetReach(world, ship, player);
   ensureCameraRig(world);
   addShipAudio(ship);

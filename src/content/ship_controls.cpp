@@ -18,14 +18,6 @@ void holdToFire(vx::Object* button, Player& ship, const char* trigger) {
 }
 }  // namespace
 
-void PauseSwitch::Toggle() {
-  if (ship && !ship->dead) ship->PauseGame(!ship->Paused);
-}
-
-void PauseSwitch::describe(vx::TypeBuilder<PauseSwitch>& t) {
-  t.name("PauseSwitch").field("ship", &PauseSwitch::ship).op("Toggle", &PauseSwitch::Toggle);
-}
-
 void bindWeaponButtons(vx::World& world) {
   vx::Object* shipObject = world.findWithTag("Player");
   vx::Object* managerObject = world.find("UIManager");
@@ -38,12 +30,8 @@ void bindWeaponButtons(vx::World& world) {
   if (ui->BombPanel) {
     if (auto* bomb = ui->BombPanel->get<vx::Button>()) bomb->bind(*ship, "DestroyAllEnemies");
   }
-  if (ui->PauseBtn && !ui->PauseBtn->get<PauseSwitch>()) {
-    if (auto* pause = ui->PauseBtn->get<vx::Button>()) {
-      auto& toggle = ui->PauseBtn->add<PauseSwitch>();
-      toggle.ship = *ship;
-      pause->bind(toggle, "Toggle");
-    }
+  if (ui->PauseBtn) {
+    if (auto* pause = ui->PauseBtn->get<vx::Button>()) pause->bind(*ui, "PauseButton");
   }
 }
 

@@ -110,12 +110,13 @@ TEST_F(ShipContactsTest, ADroidKillsOnceAndBanksTheRunsStarsOnce) {
   ui->score = 7;
   write(world.settings(), keys::maxScore, 100);
   player->health = 30;  // the droid's damage alone kills
+  const std::size_t callsBefore = world.scheduler().pendingCalls();
   touch("Droid(Clone)", "Droids");
   EXPECT_TRUE(player->dead);
   EXPECT_EQ(player->health, -20);
   EXPECT_EQ(countNamed("EndGameSound(Clone)"), 1);
   EXPECT_EQ(read(world.settings(), keys::maxScore), 107);
-  EXPECT_EQ(world.scheduler().pendingCalls(), 1u);
+  EXPECT_EQ(world.scheduler().pendingCalls(), callsBefore + 1) << "the death screen's call";
 }
 
 TEST_F(ShipContactsTest, AStarIsCollectedForOneStarWithItsSound) {
@@ -264,10 +265,11 @@ TEST_F(ShipContactsTest, StoppingTheReviveFromTheShipLeavesItRunning) {
 
 TEST_F(ShipContactsTest, DiedDoesNothingForALiveShip) {
   startShip();
+  const std::size_t callsBefore = world.scheduler().pendingCalls();
   player->died(true);
   EXPECT_EQ(countNamed("EndGameSound(Clone)"), 0);
   EXPECT_FALSE(player->GetFire->activeSelf());
-  EXPECT_EQ(world.scheduler().pendingCalls(), 0u);
+  EXPECT_EQ(world.scheduler().pendingCalls(), callsBefore);
 }
 
 }  // namespace

@@ -19,6 +19,17 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+// Puts the interface in a going run right after the interface's own set-up has cleared that for
+// the scene's start.
+class RunGoing : public vx::Behaviour<RunGoing> {
+ public:
+  vx::Ref<UIManager> ui;
+  void start() override {
+    if (ui) ui->isStarted = true;
+  }
+  static void describe(vx::TypeBuilder<RunGoing>& t) { t.name("RunGoing"); }
+};
+
 // A ship (its controller switched off, alive) carrying the sound player with clips named after
 // their slots, and the interface manager with the widgets it drives.
 class UIManagerTest : public ::testing::Test {
@@ -38,8 +49,6 @@ class UIManagerTest : public ::testing::Test {
     vx::Object& manager = world.create("UIManager");
     manager.setTag("ManagerUI");
     ui = &manager.add<UIManager>();
-    ui->isStarted = true;
-    ui->Level_Handler = 1;
     ui->MissilePanel = world.create("MissilePanel");
     ui->MissilePanel->setActive(false);
     ui->MissileButtonAndCount = world.create("Gauge").add<vx::Image>();
@@ -56,6 +65,9 @@ class UIManagerTest : public ::testing::Test {
     ui->BombText = world.create("BombText").add<vx::Text>();
     for (const char* name : {"Kryptonites", "Stars", "Destruction"})
       ui->ScoreBar.push_back(world.create(name).add<vx::Text>());
+    world.create("RunGoing").add<RunGoing>().ui = *ui;
+    // The galaxy played, read at the scene's start: one past the first.
+    write(world.settings(), keys::Level_Handler, 1);
   }
 
   void step(int frames = 1) {
@@ -172,7 +184,7 @@ TEST_F(UIManagerTest, TheHitScoreIsAThousandLessTheDistanceAndPicksTheKillLabel)
       {-20, 1020, "Brutal +1020"},
       {1200, -200, ""},
   };
-  ui->Level_Handler = 0;  // no record line beside the kill label
+  write(world.settings(), keys::Level_Handler, 0);  // no record line beside the kill label
   step();
   for (const Case& c : cases) {
     ui->updateKillScore(c.distance, false);
@@ -196,7 +208,7 @@ TEST_F(UIManagerTest, KillsAddUpToTheDestructionTotal) {
 }
 
 TEST_F(UIManagerTest, TheKillLabelClearsOneSecondAfterItIsFirstDrawnAndRedrawingDoesNotExtendIt) {
-  ui->Level_Handler = 0;  // no record line beside the kill label
+  write(world.settings(), keys::Level_Handler, 0);  // no record line beside the kill label
   step();
   ui->updateKillScore(100, false);
   step();
@@ -493,7 +505,7 @@ TEST_F(UIManagerTest, TheEventLineShowsOnlyTheFirstOfItsMessages) {
 TEST_F(UIManagerTest, OverlayLabelsSitWhereTheScreenSizePutsThem) {
   world.input().screenWidth = 850;
   world.input().screenHeight = 1750;
-  ui->Level_Handler = 2;
+  write(world.settings(), keys::Level_Handler, 2);
   ui->StarText = true;
   ui->CloseCallText = true;
   ui->newHighScore = true;
@@ -524,7 +536,7 @@ TEST_F(UIManagerTest, TheLabelsUseTheirStyles) {
 }
 
 TEST_F(UIManagerTest, RecordLabelsWaitOutTheFirstGalaxyAndTheirSoundsStillPlay) {
-  ui->Level_Handler = 0;
+  write(world.settings(), keys::Level_Handler, 0);
   write(world.settings(), keys::HighScore, 0);
   step();
   stars(1);
@@ -587,6 +599,7 @@ TEST_F(UIManagerTest, MaxAmmoIsShownOnlyWhenTheSceneRaisesItAndClearsHalfASecond
 }
 
 TEST_F(UIManagerTest, LabelsAreDrawnOnlyWhileTheShipIsAliveTheRunIsGoingAndNothingHoldsThem) {
+  step();
   vx::Object& pause = world.create("PauseBtn");
   pause.setActive(false);
   ui->PauseBtn = pause;
@@ -602,7 +615,10 @@ TEST_F(UIManagerTest, LabelsAreDrawnOnlyWhileTheShipIsAliveTheRunIsGoingAndNothi
   for (bool UIManager::*holds : {&UIManager::Pause, &UIManager::ClearedTransElabled}) {
     ui->*holds = true;
     step();
-    EXPECT_TRUE(labels().empty());
+    // The pause puts up its own word instead.
+    const std::vector<std::string> held =
+        ui->Pause ? std::vector<std::string>{"Paused"} : std::vector<std::string>{};
+    EXPECT_EQ(labels(), held);
     ui->*holds = false;
   }
   player->dead = true;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <sstream>
 
-#include "content/run_revive.h"
 #include "core/player.h"
 #include "interface/ui_manager.h"
 #include "platform/object.h"
@@ -131,7 +130,8 @@ void Autopilot::handleDeath() {
   wasDead_ = player->dead;
   if (player->dead && reviveDelay_ > 0 &&
       world_.time().unscaledTime - diedAt_ >= static_cast<double>(reviveDelay_)) {
-    if (reviveShip(world_)) {
+    if (UIManager* ui = findInterface(world_)) ui->ResumeButton();
+    if (!player->dead) {
       ++summary_.revives;
       wasDead_ = false;
     }
