@@ -122,15 +122,17 @@ TEST_F(ZetAdsManagerTest, TheRewardedVideoShowsOnlyOnceItsLoadHasBeenHeard) {
 
 TEST_F(ZetAdsManagerTest, DestroysBeforeAnyLoadOnlyWriteTheirLine) {
   struct Case {
-    void (ZetAdsManager::*destroy)();
+    void (*destroy)(ZetAdsManager&);
     const char* line;
   };
   newLines();
   for (const Case& c :
-       {Case{&ZetAdsManager::DestroyBannerAdFacebook, "AdViewTest was destroyed!"},
-        Case{&ZetAdsManager::DestroyInterstialAdFacebook, "InterstitialAdTest was destroyed!"},
-        Case{&ZetAdsManager::RewardedVideoAdDestroy, "RewardedVideoAdTest was destroyed!"}}) {
-    (manager.*c.destroy)();
+       {Case{[](ZetAdsManager& m) { m.DestroyBannerAdFacebook(); }, "AdViewTest was destroyed!"},
+        Case{[](ZetAdsManager& m) { m.DestroyInterstialAdFacebook(); },
+             "InterstitialAdTest was destroyed!"},
+        Case{[](ZetAdsManager& m) { m.RewardedVideoAdDestroy(); },
+             "RewardedVideoAdTest was destroyed!"}}) {
+    c.destroy(manager);
     step();
     EXPECT_EQ(newLines(), Lines{c.line});
   }
@@ -203,17 +205,17 @@ TEST_F(ZetAdsManagerTest, TheLoadedAdvertCarriesTheRewardRecord) {
 
 TEST_F(ZetAdsManagerTest, AFailedLoadLogsTheNetworksErrorAndChangesNoFlag) {
   struct Case {
-    void (ZetAdsManager::*load)();
+    void (*load)(ZetAdsManager&);
     const char* line;
   };
   network().fill = false;
   network().noFillError = "No fill";
-  for (const Case& c : {Case{&ZetAdsManager::LoadInterstitial,
+  for (const Case& c : {Case{[](ZetAdsManager& m) { m.LoadInterstitial(); },
                              "Interstitial ad failed to load with error: No fill"},
-                        Case{&ZetAdsManager::LoadRewardedVideo,
+                        Case{[](ZetAdsManager& m) { m.LoadRewardedVideo(); },
                              "RewardedVideo ad failed to load with error: No fill"}}) {
     newLines();
-    (manager.*c.load)();
+    c.load(manager);
     step(3);
     EXPECT_EQ(newLines(), Lines{c.line});
   }
@@ -223,40 +225,40 @@ TEST_F(ZetAdsManagerTest, AFailedLoadLogsTheNetworksErrorAndChangesNoFlag) {
 
 TEST_F(ZetAdsManagerTest, AScreenEndedWithoutACloseLogsTheResumeLinesOnlyWhenNotClosed) {
   struct Case {
-    void (ZetAdsManager::*load)();
-    void (ZetAdsManager::*show)();
-    void (ZetAdsManager::*destroy)();
+    void (*load)(ZetAdsManager&);
+    void (*show)(ZetAdsManager&);
+    void (*destroy)(ZetAdsManager&);
     Lines lines;
   };
   const Case cases[] = {
-      {&ZetAdsManager::LoadInterstitial,
-       &ZetAdsManager::ShowInterstitial,
-       &ZetAdsManager::DestroyInterstialAdFacebook,
+      {[](ZetAdsManager& m) { m.LoadInterstitial(); },
+       [](ZetAdsManager& m) { m.ShowInterstitial(); },
+       [](ZetAdsManager& m) { m.DestroyInterstialAdFacebook(); },
        {"InterstitialAdTest was destroyed!",
         "Interstitial activity destroyed without being closed first.", "Game should resume."}},
-      {&ZetAdsManager::LoadRewardedVideo,
-       &ZetAdsManager::ShowRewardedVideo,
-       &ZetAdsManager::RewardedVideoAdDestroy,
+      {[](ZetAdsManager& m) { m.LoadRewardedVideo(); },
+       [](ZetAdsManager& m) { m.ShowRewardedVideo(); },
+       [](ZetAdsManager& m) { m.RewardedVideoAdDestroy(); },
        {"RewardedVideoAdTest was destroyed!",
         "Rewarded video activity destroyed without being closed first.",
         "Game should resume. User should not get a reward."}},
   };
   for (const Case& c : cases) {
-    (manager.*c.load)();
+    c.load(manager);
     step(2);
-    (manager.*c.show)();
+    c.show(manager);
     step();
     newLines();
-    (manager.*c.destroy)();  // the screen is still up
+    c.destroy(manager);  // the screen is still up
     step();
     EXPECT_EQ(newLines(), c.lines);
 
-    (manager.*c.load)();
+    c.load(manager);
     step(2);
-    (manager.*c.show)();
+    c.show(manager);
     step(200);  // closed
     newLines();
-    (manager.*c.destroy)();
+    c.destroy(manager);
     step();
     EXPECT_EQ(newLines().size(), 1u) << "only the destroy's own line";
   }
