@@ -1,7 +1,479 @@
+// The menu in the scene: the menu canvas "Canvas1" with its music and its screens in the order of
+// their numbers (main menu, galaxy map, settings, how to play, about, ships, records, the final
+// screen, out of kryptonites), the bar of stars and kryptonites above them, and the MenuHandler.
 #include "content/menu_content.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/widget_kit.h"
+#include "interface/lvl_image_handler.h"
+#include "interface/menu_handler.h"
+#include "interface/progress_keys.h"
+#include "interface/ui_manager.h"
+#include "platform/animator.h"
+#include "platform/object.h"
+#include "platform/sound.h"
+#include "platform/texture.h"
+#include "platform/widgets.h"
+#include "platform/world.h"
+#include "presentation/animator_glow.h"
+#include "presentation/audio_main.h"
+#include "presentation/audio_script.h"
+#include "presentation/locked_look.h"
+#include "presentation/toggle_text.h"
 
 namespace game {
 
-void buildMenus(vx::World&) {}
+namespace {
+
+using kit::backdrop;
+using kit::childText;
+using kit::label;
+using kit::Place;
+using kit::widget;
+
+// The galaxies in the order of their buttons, each as its name is shown in the game.
+constexpr std::array<const char*, 12> kGalaxies = {
+    "Galaxy: Milky Way",   "Galaxy: Andromeda", "Galaxy: Whirlpool",   "Galaxy: Triangulum",
+    "Galaxy: Messier",     "Galaxy: Sombrero",  "Galaxy: Magellanic",  "Galaxy: PinWheels",
+    "Galaxy: Centaurus A", "Galaxy: Black Eye", "Galaxy: Sagittarius", "Galaxy: Cirinus"};
+constexpr std::string_view kGalaxyPrefix = "Galaxy: ";
+// Hues of the galaxy pictures, so that neighbours on the map never look alike.
+constexpr std::array<float, 12> kGalaxyHues = {0.60f, 0.78f, 0.52f, 0.08f, 0.92f, 0.14f,
+                                               0.45f, 0.70f, 0.02f, 0.85f, 0.33f, 0.56f};
+
+// Screen numbers that buttons open.
+constexpr std::int32_t kMainMenu = 0;
+constexpr std::int32_t kGalaxyMap = 1;
+constexpr std::int32_t kSettings = 2;
+constexpr std::int32_t kHowToPlay = 3;
+constexpr std::int32_t kAbout = 4;
+constexpr std::int32_t kRecords = 6;
+
+const vx::Color kScreenVeil = vx::Color::fromBytes(5, 8, 24, 236);
+const vx::Color kTitleColour = vx::Color::fromBytes(120, 220, 255);
+const vx::Color kSoftText = vx::Color::fromBytes(200, 210, 235);
+const vx::Color kPlayColour = vx::Color::fromBytes(235, 140, 30, 245);
+const vx::Color kShipsColour = vx::Color::fromBytes(40, 110, 200, 240);
+const vx::Color kUpgradesColour = vx::Color::fromBytes(30, 140, 100, 240);
+const vx::Color kExitColour = vx::Color::fromBytes(140, 40, 55, 230);
+const vx::Color kQuietColour = vx::Color::fromBytes(30, 44, 96, 235);
+const vx::Color kGalaxyCard = vx::Color::fromBytes(16, 26, 64, 235);
+const vx::Color kGalaxyCardLit = vx::Color::fromBytes(70, 110, 190, 245);
+
+// Any live object of that name, shown or hidden: panels built by other parts start hidden.
+vx::Object* named(const vx::World& world, std::string_view name) {
+  for (vx::Object* object : world.objects()) {
+    if (object->name() == name && !object->destroyRequested()) return object;
+  }
+  return nullptr;
+}
+
+std::uint8_t byte(float channel) {
+  return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+// A square picture drawn from a function of the point (x and y from -1 to 1) to a colour.
+template <class Paint>
+std::shared_ptr<vx::Texture> picture(std::string name, int side, Paint paint) {
+  auto texture = std::make_shared<vx::Texture>();
+  texture->name = std::move(name);
+  texture->width = side;
+  texture->height = side;
+  texture->rgba.resize(static_cast<std::size_t>(side * side * 4));
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const float u = (static_cast<float>(x) + 0.5f) / (static_cast<float>(side) / 2) - 1;
+      const float v = (static_cast<float>(y) + 0.5f) / (static_cast<float>(side) / 2) - 1;
+      const vx::Color c = paint(u, v);
+      const auto at = static_cast<std::size_t>((y * side + x) * 4);
+      texture->rgba[at] = byte(c.r);
+      texture->rgba[at + 1] = byte(c.g);
+      texture->rgba[at + 2] = byte(c.b);
+      texture->rgba[at + 3] = byte(c.a);
+    }
+  }
+  return texture;
+}
+
+// A two-armed spiral galaxy with a white-hot core, tinted by `hue`.
+std::shared_ptr<vx::Texture> galaxyPicture(std::size_t index) {
+  const float hue = kGalaxyHues[index];
+  const float twist = 3.5f + static_cast<float>(index % 3);
+  return picture("GalaxyPicture" + std::to_string(index), 96, [hue, twist](float u, float v) {
+    const float radius = std::sqrt(u * u + v * v);
+    if (radius >= 1) return vx::Color{0, 0, 0, 0};
+    const float angle = std::atan2(v, u);
+    const float arm = std::pow(0.5f + 0.5f * std::cos(2 * (angle - twist * radius)), 6.0f);
+    const float fade = (1 - radius) * (1 - radius);
+    const float core = std::exp(-radius * radius / 0.02f);
+    const float light = std::min(1.0f, arm * fade * 1.6f + core);
+    const vx::Color tint = vx::Color::fromHsv(hue, 0.75f * (1 - core), 1);
+    return vx::Color{tint.r, tint.g, tint.b, light};
+  });
+}
+
+// The stand-in for the player's picture: a head and shoulders on a round badge.
+std::shared_ptr<vx::Texture> profilePicture() {
+  return picture("ProfilePlaceholder", 64, [](float u, float v) {
+    const float radius = std::sqrt(u * u + v * v);
+    if (radius > 0.96f) return vx::Color{0, 0, 0, 0};
+    const float head = std::hypot(u, v + 0.22f);
+    const float shoulders = std::hypot(u / 1.25f, v - 0.78f);
+    if (head < 0.32f || shoulders < 0.55f) return vx::Color{0.78f, 0.86f, 1.0f, 1};
+    if (radius > 0.86f) return vx::Color{1.0f, 0.84f, 0.35f, 1};
+    return vx::Color{0.12f, 0.2f, 0.45f, 1};
+  });
+}
+
+vx::Object& screen(vx::World& world, std::string name, vx::Object& canvas, bool veiled) {
+  vx::Object& made = world.create(std::move(name), &canvas);
+  made.add<vx::UiRect>().stretch = true;
+  if (veiled) backdrop(made, kScreenVeil);
+  return made;
+}
+
+void title(vx::World& world, vx::Object& parent, std::string text, float top = 290) {
+  vx::Object& line = widget(world, "Title", parent, {{0.5f, 0}, {0.5f, 0}, {0, top}, {1000, 130}});
+  label(line, std::move(text), 96, kTitleColour);
+}
+
+// Text of several lines in a box of its own.
+vx::Text& paragraph(vx::World& world, std::string name, vx::Object& parent, const Place& place,
+                    std::string text, int fontSize, vx::Color colour) {
+  vx::Object& box = widget(world, std::move(name), parent, place);
+  vx::Text& words = label(box, std::move(text), fontSize, colour);
+  words.bold = false;
+  return words;
+}
+
+vx::Button& button(vx::World& world, std::string name, vx::Object& parent, const Place& place,
+                   vx::Color colour, std::string text, int fontSize) {
+  vx::Object& made = widget(world, std::move(name), parent, place);
+  backdrop(made, colour);
+  vx::Button& press = kit::clickingButton(made);
+  childText(world, "Label", made, std::move(text), fontSize, kit::kWhite);
+  return press;
+}
+
+// The way back, in the bottom left corner of every screen but the main menu.
+void backButton(vx::World& world, vx::Object& parent, MenuHandler& menu) {
+  button(world, "BackButton", parent, {{0, 1}, {0, 1}, {40, -40}, {320, 130}}, kQuietColour, "BACK",
+         52)
+      .bind(menu, "CurrentMenu", {std::int32_t{kMainMenu}});
+}
+
+// The column of big buttons in the middle of the main menu, top to bottom.
+Place column(int row, float height) {
+  return {{0.5f, 0}, {0.5f, 0}, {0, 650 + 165 * static_cast<float>(row)}, {720, height}};
+}
+
+void buildMainMenu(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIManager* ui) {
+  vx::Object& main = screen(world, "MainMenu", canvas, false);
+  vx::Object& name = widget(world, "Title", main, {{0.5f, 0}, {0.5f, 0}, {0, 300}, {1040, 200}});
+  label(name, "VANTRAXIS", 164, kTitleColour);
+  vx::Object& strap = widget(world, "Strapline", main, {{0.5f, 0}, {0.5f, 0}, {0, 490}, {900, 70}});
+  label(strap, "TWELVE GALAXIES. ONE SHIP.", 44, kit::kStarColour);
+
+  button(world, "PlayButton", main, column(0, 150), kPlayColour, "PLAY", 84)
+      .bind(menu, "CurrentMenu", {std::int32_t{kGalaxyMap}});
+  button(world, "ShipsButton", main, column(1, 130), kShipsColour, "SHIPS", 60)
+      .bind(menu, "SpaceShipSelectMenu");
+  vx::Button& upgrades =
+      button(world, "UpgradesButton", main, column(2, 130), kUpgradesColour, "UPGRADES", 60);
+  vx::Button& exit = button(world, "ExitButton", main, column(3, 130), kExitColour, "EXIT", 60);
+  if (ui) {
+    upgrades.bind(*ui, "UpgradesButtonSelected", {true});
+    exit.bind(*ui, "QuitButton");
+    // The shop opens once a galaxy is cleared: there is nothing to spend before.
+    ui->ShopButton = upgrades;
+  }
+
+  struct Quiet {
+    const char* name;
+    const char* text;
+    std::int32_t screen;
+  };
+  const std::array<Quiet, 4> quiet = {{{"SettingsButton", "SETTINGS", kSettings},
+                                       {"HowToPlayButton", "HOW TO", kHowToPlay},
+                                       {"RecordsButton", "RECORDS", kRecords},
+                                       {"AboutButton", "ABOUT", kAbout}}};
+  for (std::size_t i = 0; i < quiet.size(); ++i) {
+    const float x = -375 + 250 * static_cast<float>(i);
+    button(world, quiet[i].name, main, {{0.5f, 0}, {0.5f, 0}, {x, 1340}, {230, 120}}, kQuietColour,
+           quiet[i].text, 36)
+        .bind(menu, "CurrentMenu", {quiet[i].screen});
+  }
+}
+
+void buildGalaxyMap(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIManager* ui) {
+  vx::Object& map = screen(world, "GalaxyMap", canvas, true);
+  title(world, map, "GALAXY MAP", 190);
+  paragraph(world, "Hint", map, {{0.5f, 0}, {0.5f, 0}, {0, 310}, {1000, 60}},
+            "Clear a galaxy to unlock the next", 40, kSoftText);
+  auto& highlight = map.add<lvlImageHandler>();
+
+  constexpr float kCellWidth = 320;
+  constexpr float kCellHeight = 300;
+  for (std::size_t i = 0; i < kGalaxies.size(); ++i) {
+    const float x = (static_cast<float>(i % 3) - 1) * (kCellWidth + 24);
+    const float y = 400 + static_cast<float>(i / 3) * (kCellHeight + 24);
+    vx::Object& cell =
+        widget(world, kGalaxies[i], map, {{0.5f, 0}, {0.5f, 0}, {x, y}, {kCellWidth, kCellHeight}});
+    vx::Image& card = backdrop(cell, kGalaxyCard);
+    vx::Button& press = kit::clickingButton(cell);
+    if (ui) {
+      press.bind(*ui, "PlayButton", {static_cast<std::int32_t>(i)});
+      ui->Level_Buttons.push_back(press);
+    }
+
+    // The halo comes first so that it lies under the picture.
+    vx::Object& halo = widget(world, "Halo", cell, {{0.5f, 0}, {0.5f, 0.5f}, {0, 125}, {300, 300}});
+    auto& haloImage = halo.add<vx::Image>();
+    haloImage.sprite = "glow";
+    haloImage.color = vx::Color::fromBytes(255, 220, 120, 200);
+    halo.setActive(false);
+    vx::Object& picture =
+        widget(world, "GalaxyPicture", cell, {{0.5f, 0}, {0.5f, 0.5f}, {0, 125}, {190, 190}});
+    picture.add<vx::RawImage>().texture = galaxyPicture(i);
+    vx::Object& number = widget(world, "Number", cell, {{0, 0}, {0, 0}, {14, 8}, {80, 60}});
+    label(number, std::to_string(i + 1), 44, kit::kStarColour).alignment = vx::TextAlign::UpperLeft;
+    vx::Object& caption = widget(world, "Name", cell, {{0.5f, 1}, {0.5f, 1}, {0, -10}, {310, 64}});
+    label(caption, std::string(std::string_view(kGalaxies[i]).substr(kGalaxyPrefix.size())), 38,
+          kit::kWhite);
+
+    // Drawn last, over everything the cell shows, while the galaxy is locked.
+    vx::Object& shade = world.create("Shade", &cell);
+    shade.add<vx::UiRect>().stretch = true;
+    backdrop(shade, vx::Color::fromBytes(0, 0, 8, 150));
+    childText(world, "Lock", shade, "LOCKED", 44, vx::Color::fromBytes(255, 120, 110));
+    shade.setActive(false);
+    cell.add<LockedLook>().lockedOnly = {shade};
+
+    auto& animator = cell.add<vx::Animator>();
+    auto& glow = cell.add<AnimatorGlow>();
+    glow.image = card;
+    glow.halo = halo;
+    glow.restColour = kGalaxyCard;
+    glow.glowColour = kGalaxyCardLit;
+    highlight.AnimImages.push_back(animator);
+  }
+  backButton(world, map, menu);
+}
+
+void buildSettings(vx::World& world, vx::Object& canvas, MenuHandler& menu, AudioMain& music) {
+  vx::Object& settings = screen(world, "SettingsMenu", canvas, true);
+  title(world, settings, "SETTINGS");
+
+  vx::Button& musicButton =
+      button(world, "MusicSwitch", settings, {{0.5f, 0}, {0.5f, 0}, {0, 560}, {720, 150}},
+             kShipsColour, "MUSIC: ON", 60);
+  musicButton.bind(music, "MusicOnOff");
+  // On the button itself: a label with behaviour of its own would take the button's taps.
+  auto& musicSays = musicButton.object().add<ToggleText>();
+  musicSays.text = musicButton.object().findChild("Label")->get<vx::Text>();
+  musicSays.target = music;
+  musicSays.field = "Music";
+  musicSays.onText = "MUSIC: ON";
+  musicSays.offText = "MUSIC: OFF";
+
+  vx::Button& effectsButton =
+      button(world, "EffectsSwitch", settings, {{0.5f, 0}, {0.5f, 0}, {0, 760}, {720, 150}},
+             kShipsColour, "SOUND FX: ON", 60);
+  if (vx::Object* ship = world.findWithTag("Player")) {
+    if (auto* effects = ship->get<AudioScript>()) {
+      effectsButton.bind(*effects, "AudioButton");
+      auto& effectsSays = effectsButton.object().add<ToggleText>();
+      effectsSays.text = effectsButton.object().findChild("Label")->get<vx::Text>();
+      effectsSays.target = *effects;
+      effectsSays.field = "AudioOn";
+      effectsSays.inverted = true;  // AudioOn means the effects are switched off
+      effectsSays.onText = "SOUND FX: ON";
+      effectsSays.offText = "SOUND FX: OFF";
+    }
+  }
+  paragraph(world, "Note", settings, {{0.5f, 0}, {0.5f, 0}, {0, 960}, {960, 130}},
+            "Music plays in the menu and during a run.\nSound effects are the run's clicks, "
+            "shots and blasts.",
+            36, kSoftText);
+  backButton(world, settings, menu);
+}
+
+void buildHowToPlay(vx::World& world, vx::Object& canvas, MenuHandler& menu) {
+  vx::Object& how = screen(world, "HowToPlay", canvas, true);
+  title(world, how, "HOW TO PLAY");
+  const std::array<std::pair<const char*, vx::Color>, 6> tips = {{
+      {"Tilt the device, or hold the arrows, to steer.", kit::kWhite},
+      {"Stars are your score and your money.", kit::kStarColour},
+      {"Missiles and the laser destroy what is ahead.\nThe laser heats up: let it cool.",
+       kit::kDestructionColour},
+      {"A bomb clears the whole screen.", kit::kWhite},
+      {"Meet three objectives and the boss arrives.\nDestroy it to unlock the next galaxy.",
+       kTitleColour},
+      {"Kryptonites revive your ship after a crash.", kit::kKryptoniteColour},
+  }};
+  float top = 470;
+  for (std::size_t i = 0; i < tips.size(); ++i) {
+    const bool twoLines = std::string_view(tips[i].first).find('\n') != std::string_view::npos;
+    const float height = twoLines ? 150.0f : 100.0f;
+    vx::Object& row = widget(world, "Tip" + std::to_string(i + 1), how,
+                             {{0.5f, 0}, {0.5f, 0}, {0, top}, {980, height}});
+    backdrop(row, kit::kPanelColour);
+    vx::Text& words = childText(world, "Text", row, tips[i].first, 40, tips[i].second);
+    words.bold = false;
+    top += height + 24;
+  }
+  backButton(world, how, menu);
+}
+
+void buildAbout(vx::World& world, vx::Object& canvas, MenuHandler& menu) {
+  vx::Object& about = screen(world, "AboutScreen", canvas, true);
+  title(world, about, "ABOUT");
+  vx::Object& name =
+      widget(world, "GameName", about, {{0.5f, 0}, {0.5f, 0}, {0, 560}, {1000, 170}});
+  label(name, "VANTRAXIS", 130, kit::kStarColour);
+  paragraph(world, "Story", about, {{0.5f, 0}, {0.5f, 0}, {0, 780}, {980, 420}},
+            "An arcade shooter among the stars.\n\nFly through twelve galaxies,\ncollect stars, "
+            "outrun black holes\nand bring down every boss.\n\nThank you for playing!",
+            44, kSoftText);
+  backButton(world, about, menu);
+}
+
+void buildShipSelection(vx::World& world, vx::Object& canvas, MenuHandler& menu) {
+  vx::Object& ships = world.create("ShipSelection", &canvas);
+  ships.add<vx::UiRect>().stretch = true;
+  // No veil: the ship on show is the model in the scene behind this screen.
+  title(world, ships, "SHIPS");
+  backButton(world, ships, menu);
+}
+
+void buildRecords(vx::World& world, vx::Object& canvas, MenuHandler& menu) {
+  vx::Object& records = screen(world, "RecordsScreen", canvas, true);
+  title(world, records, "RECORDS");
+  // Records change only during a run, and every run ends with the scene loaded afresh.
+  const vx::SettingsStore& store = world.settings();
+  const std::array<std::tuple<const char*, std::string, vx::Color>, 4> rows = {{
+      {"Most stars in a run", std::to_string(read(store, keys::HighScore)), kit::kStarColour},
+      {"Best destruction", std::to_string(read(store, keys::PreviousKills)),
+       kit::kDestructionColour},
+      {"Best hit", std::to_string(read(store, keys::MaxHit)), kTitleColour},
+      {"Galaxies cleared",
+       std::to_string(read(store, keys::Passed_Levels)) + " / " + std::to_string(kGalaxies.size()),
+       kit::kKryptoniteColour},
+  }};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto& [caption, value, colour] = rows[i];
+    vx::Object& row =
+        widget(world, "Record" + std::to_string(i + 1), records,
+               {{0.5f, 0}, {0.5f, 0}, {0, 520 + 170 * static_cast<float>(i)}, {960, 140}});
+    backdrop(row, kit::kPanelColour);
+    vx::Object& left = widget(world, "Caption", row, {{0, 0.5f}, {0, 0.5f}, {40, 0}, {560, 100}});
+    label(left, caption, 44, kSoftText).alignment = vx::TextAlign::MiddleLeft;
+    vx::Object& right = widget(world, "Value", row, {{1, 0.5f}, {1, 0.5f}, {-40, 0}, {340, 100}});
+    label(right, value, 60, colour);
+  }
+  backButton(world, records, menu);
+}
+
+void buildFinalScreen(vx::World& world, vx::Object& canvas, UIManager* ui) {
+  vx::Object& final = screen(world, "FinalScreen", canvas, true);
+  vx::Object& cheer = widget(world, "Title", final, {{0.5f, 0}, {0.5f, 0}, {0, 420}, {1040, 150}});
+  label(cheer, "CONGRATULATIONS!", 100, kit::kStarColour);
+  paragraph(world, "Message", final, {{0.5f, 0}, {0.5f, 0}, {0, 620}, {980, 330}},
+            "You have cleared all twelve galaxies.\n\nThe universe is safe again,\ncommander.", 50,
+            kit::kWhite);
+  // Through the run's own way out, so the stars of this last run are banked as well.
+  vx::Button& back =
+      button(world, "MenuButton", final, {{0.5f, 0}, {0.5f, 0}, {0, 1080}, {720, 150}}, kPlayColour,
+             "MAIN MENU", 70);
+  if (ui) back.bind(*ui, "Main_Menu");
+}
+
+void buildKryptoniteScreen(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIManager* ui) {
+  vx::Object& out = screen(world, "KryptoniteScreen", canvas, true);
+  title(world, out, "OUT OF KRYPTONITES");
+  paragraph(world, "Explanation", out, {{0.5f, 0}, {0.5f, 0}, {0, 480}, {980, 360}},
+            "Kryptonites bring your ship back\nafter a crash.\n\nEach revive in a run costs twice\n"
+            "the one before: 1, 2, 4, 8 ...",
+            46, kit::kWhite);
+  paragraph(world, "Offer", out, {{0.5f, 0}, {0.5f, 0}, {0, 900}, {980, 80}},
+            "2 kryptonites for 200 stars", 50, kit::kKryptoniteColour);
+  vx::Button& buy =
+      button(world, "BuyKryptonite", out, {{0.5f, 0}, {0.5f, 0}, {0, 1010}, {720, 150}},
+             vx::Color::fromBytes(40, 150, 80, 240), "BUY KRYPTONITE", 64);
+  if (ui) buy.bind(*ui, "BuyKryptonite");
+  backButton(world, out, menu);
+}
+
+// The stars-and-kryptonites bar and the player's picture sit above every screen, in the menu
+// and in the run: the bar is taken out of the run's interface, which the menu hides.
+vx::Object& buildTopBar(vx::World& world, MenuHandler& menu) {
+  vx::Object& bar = world.create("TopBar");
+  bar.add<vx::UiRect>().stretch = true;
+  if (vx::Object* scores = named(world, "ScorePanels")) {
+    scores->setParent(&bar, false);
+    menu.ScorePanel = *scores;
+  }
+  vx::Object& picture = widget(world, "FbImage", bar, {{0, 0}, {0, 0}, {30, 150}, {110, 110}});
+  picture.add<vx::RawImage>().texture = profilePicture();
+  vx::Object& greeting =
+      widget(world, "Greeting", picture, {{1, 0.5f}, {0, 0.5f}, {16, 0}, {400, 70}});
+  label(greeting, read(world.settings(), keys::name), 40, kit::kWhite).alignment =
+      vx::TextAlign::MiddleLeft;
+  menu.FbImage = picture;
+  return bar;
+}
+
+}  // namespace
+
+void buildMenus(vx::World& world) {
+  vx::Object* managerObject = named(world, "UIManager");
+  UIManager* ui = managerObject ? managerObject->get<UIManager>() : nullptr;
+
+  vx::Object& canvas = world.create("Canvas1");
+  canvas.add<vx::UiRect>().stretch = true;
+  auto& tune = canvas.add<vx::AudioSource>();
+  tune.clip = vx::AudioClip{"music_menu"};
+  tune.loop = true;
+  tune.playOnAwake = true;
+  tune.volume = 0.6f;
+  auto& music = canvas.add<AudioMain>();
+  // The run's music waits for a galaxy to be picked, which switches the two over.
+  if (vx::Object* runMusic = named(world, "GoogleAndAudio")) {
+    if (auto* source = runMusic->get<vx::AudioSource>()) source->setEnabled(false);
+  }
+
+  vx::Object& handler = world.create("MenuHandler");
+  auto& menu = handler.add<MenuHandler>();
+  menu.PlayerCanvas = named(world, "HUD");
+  menu.ControlSelect = named(world, "ControlPanel");
+  menu.Health = named(world, "HealthBar");
+
+  buildMainMenu(world, canvas, menu, ui);
+  buildGalaxyMap(world, canvas, menu, ui);
+  buildSettings(world, canvas, menu, music);
+  buildHowToPlay(world, canvas, menu);
+  buildAbout(world, canvas, menu);
+  buildShipSelection(world, canvas, menu);
+  buildRecords(world, canvas, menu);
+  buildFinalScreen(world, canvas, ui);
+  buildKryptoniteScreen(world, canvas, menu, ui);
+  // Children in the order of their numbers; every screen but the main menu starts hidden.
+  for (vx::Object* entry : canvas.children()) {
+    menu.Menu.emplace_back(entry);
+    if (menu.Menu.size() > 1) entry->setActive(false);
+  }
+  buildTopBar(world, menu);
+
+  if (ui) ui->Canvas1 = canvas;
+}
 
 }  // namespace game

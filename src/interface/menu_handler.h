@@ -11,6 +11,9 @@ namespace game {
 
 class MenuHandler : public vx::Behaviour<MenuHandler> {
  public:
+  // The "MenuKey" that is no screen: it starts the stored galaxy's run at once.
+  static constexpr std::int32_t kRestartRun = 9;
+
   std::vector<vx::Ref<vx::Object>> Menu;  // (scene) the screens by number; 0 stays as it is
   vx::Ref<vx::Object> PlayerCanvas;       // (scene) the in-run interface
   vx::Ref<vx::Object> ControlSelect;      // (scene) the tilt-or-buttons choice
@@ -26,7 +29,12 @@ class MenuHandler : public vx::Behaviour<MenuHandler> {
   void SpaceShipSelectMenu();
   void UpgradeTFM();
 
+  void start() override;
   static void describe(vx::TypeBuilder<MenuHandler>& t);
+
+ private:
+  void hideScreensFrom(std::size_t first);
+  void switchCameraController(bool on);
 };
 
 }  // namespace game
