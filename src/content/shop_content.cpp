@@ -1,7 +1,461 @@
+// The shop in the scene: the hangar of eight ships on a turntable with its stepping, buying and
+// choosing, and the upgrades screen with its five upgrade rows, bombs and kryptonites.
 #include "content/shop_content.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/ship_model_choice.h"
+#include "content/shop_labels.h"
+#include "content/showcase_stage.h"
+#include "content/upgrade_purchase.h"
+#include "content/widget_kit.h"
+#include "core/player.h"
+#include "interface/character_selection.h"
+#include "interface/menu_handler.h"
+#include "interface/ui_manager.h"
+#include "platform/object.h"
+#include "platform/render_attributes.h"
+#include "platform/widgets.h"
+#include "platform/world.h"
 
 namespace game {
 
-void buildShop(vx::World&) {}
+namespace {
+
+using kit::backdrop;
+using kit::childText;
+using kit::clickingButton;
+using kit::kKryptoniteColour;
+using kit::kStarColour;
+using kit::kWhite;
+using kit::label;
+using kit::Place;
+using kit::widget;
+
+const vx::Color kBuyColour = vx::Color::fromBytes(46, 170, 96, 240);
+const vx::Color kChooseColour = vx::Color::fromBytes(40, 116, 220, 240);
+const vx::Color kArrowColour = vx::Color::fromBytes(20, 40, 96, 210);
+const vx::Color kRowColour = vx::Color::fromBytes(18, 28, 66, 215);
+const vx::Color kCloseColour = vx::Color::fromBytes(150, 40, 50, 235);
+const vx::Color kHintColour = vx::Color::fromBytes(170, 185, 220);
+const vx::Color kScreenColour = vx::Color::fromBytes(5, 8, 24, 250);
+const vx::Color kTitleColour = vx::Color::fromBytes(120, 220, 255);
+const vx::Color kTagColour = vx::Color::fromBytes(40, 32, 6, 210);
+
+// The hull is the first model's own mesh; each part is a child drawn with it, in hull units.
+struct Part {
+  const char* name;
+  const char* mesh;
+  vx::Vec3 position;
+  vx::Vec3 rotation;  // Euler degrees; the long meshes stand along y, 90 about x lays them along z
+  vx::Vec3 scale;
+  vx::Color colour;
+  vx::Color glow;
+};
+
+struct Design {
+  const char* name;
+  vx::Color hull;
+  vx::Color glow;
+  std::vector<Part> parts;
+};
+
+vx::Color rgb(int r, int g, int b) { return vx::Color::fromBytes(r, g, b); }
+
+// Ships 0 and 1 are free; 2 to 7 are sold, dearer ones looking heavier or stranger.
+std::vector<Design> designs() {
+  const vx::Color dark = rgb(40, 44, 56);
+  return {
+      {"FALCON", rgb(175, 185, 205), rgb(20, 70, 190), {}},
+      {"HORNET",
+       rgb(236, 196, 40),
+       rgb(120, 70, 0),
+       {{"PodLeft",
+         "cylinder",
+         {-0.62f, -0.04f, -0.3f},
+         {90, 0, 0},
+         {0.16f, 0.7f, 0.16f},
+         dark,
+         rgb(255, 130, 20)},
+        {"PodRight",
+         "cylinder",
+         {0.62f, -0.04f, -0.3f},
+         {90, 0, 0},
+         {0.16f, 0.7f, 0.16f},
+         dark,
+         rgb(255, 130, 20)}}},
+      {"VIPER",
+       rgb(200, 36, 48),
+       rgb(120, 0, 10),
+       {{"Lance",
+         "cone",
+         {0, 0, 1.2f},
+         {90, 0, 0},
+         {0.1f, 0.7f, 0.1f},
+         rgb(230, 230, 240),
+         rgb(255, 60, 60)},
+        {"FinLeft",
+         "box",
+         {-0.3f, 0.18f, -0.6f},
+         {0, 0, 30},
+         {0.04f, 0.4f, 0.35f},
+         rgb(200, 36, 48),
+         rgb(120, 0, 10)},
+        {"FinRight",
+         "box",
+         {0.3f, 0.18f, -0.6f},
+         {0, 0, -30},
+         {0.04f, 0.4f, 0.35f},
+         rgb(200, 36, 48),
+         rgb(120, 0, 10)}}},
+      {"MANTA",
+       rgb(40, 190, 190),
+       rgb(0, 90, 110),
+       {{"Wing",
+         "box",
+         {0, -0.04f, -0.2f},
+         {0, 0, 0},
+         {2.4f, 0.05f, 0.7f},
+         rgb(30, 120, 140),
+         rgb(0, 160, 170)},
+        {"Canopy",
+         "sphere",
+         {0, 0.14f, 0.2f},
+         {0, 0, 0},
+         {0.26f, 0.18f, 0.5f},
+         rgb(150, 240, 255),
+         rgb(60, 200, 255)}}},
+      {"STINGRAY",
+       rgb(90, 200, 80),
+       rgb(20, 110, 20),
+       {{"BoosterLeft",
+         "capsule",
+         {-0.28f, -0.18f, -0.1f},
+         {90, 0, 0},
+         {0.18f, 1.1f, 0.18f},
+         dark,
+         rgb(120, 255, 80)},
+        {"BoosterRight",
+         "capsule",
+         {0.28f, -0.18f, -0.1f},
+         {90, 0, 0},
+         {0.18f, 1.1f, 0.18f},
+         dark,
+         rgb(120, 255, 80)}}},
+      {"ORBITER",
+       rgb(150, 90, 220),
+       rgb(70, 20, 140),
+       {{"Halo",
+         "torus",
+         {0, 0, -0.1f},
+         {0, 0, 0},
+         {1.5f, 1.5f, 1.5f},
+         rgb(230, 120, 255),
+         rgb(200, 60, 255)}}},
+      {"TITAN",
+       rgb(96, 102, 118),
+       rgb(90, 40, 0),
+       {{"ArmourLeft",
+         "box",
+         {-0.5f, 0.02f, -0.25f},
+         {0, 0, 0},
+         {0.3f, 0.22f, 0.8f},
+         rgb(70, 74, 88),
+         rgb(40, 20, 0)},
+        {"ArmourRight",
+         "box",
+         {0.5f, 0.02f, -0.25f},
+         {0, 0, 0},
+         {0.3f, 0.22f, 0.8f},
+         rgb(70, 74, 88),
+         rgb(40, 20, 0)},
+        {"Engine",
+         "cylinder",
+         {0, 0.02f, -0.9f},
+         {90, 0, 0},
+         {0.3f, 0.35f, 0.3f},
+         dark,
+         rgb(170, 90, 20)}}},
+      {"PHANTOM",
+       rgb(24, 26, 34),
+       rgb(0, 200, 255),
+       {{"Core",
+         "icosphere",
+         {0, 0.12f, -0.15f},
+         {0, 0, 0},
+         {0.32f, 0.32f, 0.32f},
+         rgb(120, 240, 255),
+         rgb(0, 230, 255)},
+        {"BladeLeft",
+         "cone",
+         {-0.7f, 0, 0.15f},
+         {90, 0, 0},
+         {0.12f, 0.9f, 0.05f},
+         rgb(24, 26, 34),
+         rgb(0, 160, 255)},
+        {"BladeRight",
+         "cone",
+         {0.7f, 0, 0.15f},
+         {90, 0, 0},
+         {0.12f, 0.9f, 0.05f},
+         rgb(24, 26, 34),
+         rgb(0, 160, 255)}}},
+  };
+}
+
+vx::MeshRenderer& look(vx::Object& object, std::string mesh, vx::Color colour, vx::Color glow) {
+  auto& renderer = object.add<vx::MeshRenderer>();
+  renderer.mesh = std::move(mesh);
+  renderer.material.color = colour;
+  renderer.material.setColor("_EmisColor", glow);
+  return renderer;
+}
+
+// Binds only what the target offers: the menu's handler may not offer it yet.
+void bindIfOffered(vx::Button& button, vx::Component* target, const std::string& operation,
+                   std::vector<vx::Value> arguments = {}) {
+  if (!target || !target->typeInfo().operation(operation, arguments.size())) return;
+  button.bind(*target, operation, std::move(arguments));
+}
+
+vx::Button& textButton(vx::World& world, const std::string& name, vx::Object& parent,
+                       const Place& place, const std::string& words, int fontSize,
+                       vx::Color colour) {
+  vx::Object& object = widget(world, name, parent, place);
+  backdrop(object, colour);
+  vx::Button& button = clickingButton(object);
+  childText(world, name + "Label", object, words, fontSize, kWhite);
+  return button;
+}
+
+// A "STARS" caption and the live count beside it.
+void starsOwned(vx::World& world, vx::Object& parent, float top) {
+  vx::Object& chip =
+      widget(world, "StarsOwned", parent, {{0.5f, 0}, {0.5f, 0}, {0, top}, {480, 84}});
+  backdrop(chip, kTagColour);
+  vx::Object& caption =
+      widget(world, "StarsCaption", chip, {{0, 0.5f}, {0, 0.5f}, {30, 0}, {170, 60}});
+  label(caption, "STARS", 34, kHintColour).alignment = vx::TextAlign::MiddleLeft;
+  vx::Object& count =
+      widget(world, "StarsCount", chip, {{1, 0.5f}, {1, 0.5f}, {-30, 0}, {240, 70}});
+  label(count, "0", 48, kStarColour).alignment = vx::TextAlign::MiddleLeft;
+  count.add<StarsOwnedLabel>();
+}
+
+// --- The hangar ---
+
+vx::Object& shipSelectionScreen(vx::World& world) {
+  if (vx::Object* screen = world.find("ShipSelection")) return *screen;
+  for (vx::Object* object : world.objects()) {
+    if (object->name() == "ShipSelection") return *object;
+  }
+  // Without the menu the hangar still stands, hidden, so the run can wear its ships.
+  vx::Object& screen = world.create("ShipSelection");
+  screen.add<vx::UiRect>().stretch = true;
+  screen.setActive(false);
+  return screen;
+}
+
+vx::Object& buildShowcase(vx::World& world, vx::Object& screen) {
+  vx::Object& stage = world.create("ShipShowcase", &screen);
+  stage.add<ShowcaseStage>();
+  constexpr float kModelSize = 40;
+  for (const Design& design : designs()) {
+    vx::Object& model = world.create(design.name, &stage);
+    look(model, "ship", design.hull, design.glow);
+    model.transform().setLocalScale({kModelSize, kModelSize, kModelSize});
+    for (const Part& part : design.parts) {
+      vx::Object& piece = world.create(part.name, &model);
+      look(piece, part.mesh, part.colour, part.glow);
+      piece.transform().setLocalPosition(part.position);
+      piece.transform().setLocalRotation(vx::eulerDegrees(part.rotation));
+      piece.transform().setLocalScale(part.scale);
+    }
+  }
+  return stage;
+}
+
+// The menu gives the screen its title at the top and its way back at the bottom left; the
+// hangar fills the rest around the ship on show in the middle.
+void buildHangar(vx::World& world, MenuHandler* menu) {
+  vx::Object& screen = shipSelectionScreen(world);
+  vx::Object& stage = buildShowcase(world, screen);
+  auto& selection = stage.add<CharacterSelection>();
+
+  starsOwned(world, screen, 436);
+
+  // The arrows follow the picture: the one on the right brings the next ship (Left), the one on
+  // the left the previous (Right).
+  vx::Button& previous =
+      textButton(world, "PreviousShip", screen, {{0, 0}, {0, 0.5f}, {24, 880}, {150, 240}}, "<", 96,
+                 kArrowColour);
+  previous.bind(selection, "Right");
+  vx::Button& next = textButton(world, "NextShip", screen,
+                                {{1, 0}, {1, 0.5f}, {-24, 880}, {150, 240}}, ">", 96, kArrowColour);
+  next.bind(selection, "Left");
+
+  vx::Object& counter =
+      widget(world, "ShipCounter", screen, {{0.5f, 1}, {0.5f, 1}, {0, -190}, {1080, 470}});
+  backdrop(counter, vx::Color::fromBytes(6, 10, 28, 200));
+  vx::Object& name =
+      widget(world, "ShipName", counter, {{0.5f, 0}, {0.5f, 0}, {0, 20}, {1000, 100}});
+  label(name, "", 76, kWhite);
+  name.add<ShownShipLabel>().selection = selection;
+
+  vx::Object& tag =
+      widget(world, "PriceTag", counter, {{0.5f, 0}, {0.5f, 0}, {0, 130}, {560, 110}});
+  backdrop(tag, kTagColour);
+  selection.priceText = childText(world, "priceText", tag, "Free", 60, kStarColour);
+
+  selection.BuyButton =
+      textButton(world, "BuyButton", counter, {{0.5f, 0}, {1, 0}, {-20, 280}, {460, 160}}, "BUY",
+                 64, kBuyColour);
+  selection.BuyButton->bind(selection, "Buy");
+  selection.btn =
+      textButton(world, "SelectButton", counter, {{0.5f, 0}, {0, 0}, {20, 280}, {460, 160}},
+                 "SELECT", 64, kChooseColour);
+  bindIfOffered(*selection.btn, menu, "CurrentMenu", {std::int32_t{0}});
+
+  if (vx::Object* ship = world.findWithTag("Player")) {
+    auto& choice = ship->add<ShipModelChoice>();
+    for (vx::Object* model : stage.children()) choice.models.emplace_back(model);
+  }
+}
+
+// --- The upgrades screen ---
+
+struct Row {
+  const char* name;
+  const char* title;
+  const char* hint;
+  vx::Color colour;
+};
+
+// In the order of the ship's upgrade widgets.
+const Row kRows[] = {
+    {"LaserRow", "LASER COOLING", "Less heat with every shot", vx::Color::fromBytes(40, 200, 255)},
+    {"HyperRow", "HYPER VELOCITY", "Races and fires for longer",
+     vx::Color::fromBytes(255, 200, 60)},
+    {"MagnetRow", "MAGNET", "Pulls stars in for longer", vx::Color::fromBytes(80, 170, 255)},
+    {"DarkMatterRow", "DARK MATTER", "Slows the galaxy for longer",
+     vx::Color::fromBytes(170, 90, 255)},
+    {"ShieldRow", "SHIELD", "Guards the hull for longer", vx::Color::fromBytes(90, 230, 200)},
+};
+
+// Under the menu's bar of counts and the player's picture, which stay on top of every screen.
+constexpr float kTitleTop = 280;
+constexpr float kRowsTop = 500;
+constexpr float kRowHeight = 172;
+constexpr float kRowGap = 14;
+constexpr float kStoreTop = 1440;
+
+void buildUpgradeRow(vx::World& world, vx::Object& parent, std::size_t item, Player* ship) {
+  const Row& row = kRows[item];
+  const float top = kRowsTop + static_cast<float>(item) * (kRowHeight + kRowGap);
+  vx::Object& panel =
+      widget(world, row.name, parent, {{0.5f, 0}, {0.5f, 0}, {0, top}, {1020, kRowHeight}});
+  backdrop(panel, kRowColour);
+  vx::Object& stripe = widget(world, "Stripe", panel, {{0, 0.5f}, {0, 0.5f}, {0, 0}, {14, 140}});
+  backdrop(stripe, row.colour);
+  vx::Object& heading = widget(world, "Name", panel, {{0, 0}, {0, 0}, {40, 12}, {600, 56}});
+  label(heading, row.title, 42, kWhite).alignment = vx::TextAlign::MiddleLeft;
+  vx::Object& hint = widget(world, "Hint", panel, {{0, 0}, {0, 0}, {40, 66}, {600, 36}});
+  vx::Text& hintText = label(hint, row.hint, 28, kHintColour);
+  hintText.alignment = vx::TextAlign::MiddleLeft;
+  hintText.bold = false;
+
+  vx::Object& barObject = widget(world, "Level", panel, {{0, 0}, {0, 0}, {40, 116}, {360, 36}});
+  auto& bar = barObject.add<vx::Image>();
+  bar.color = row.colour;
+  bar.fill = vx::Image::Fill::Horizontal;
+  bar.fillAmount = 0;
+  vx::Object& priceObject = widget(world, "Price", panel, {{0, 0}, {0, 0}, {424, 106}, {330, 56}});
+  vx::Text& price = label(priceObject, "500", 38, kStarColour);
+  price.alignment = vx::TextAlign::MiddleLeft;
+
+  vx::Button& buy = textButton(world, "Upgrade", panel,
+                               {{1, 0.5f}, {1, 0.5f}, {-22, 0}, {220, 130}}, "BUY", 52, kBuyColour);
+  if (!ship) return;
+  ship->UpgradeImages.emplace_back(bar);
+  ship->Price.emplace_back(price);
+  ship->UpgradeButtons.emplace_back(buy);
+  auto& purchase = buy.object().add<UpgradePurchase>();
+  purchase.ship = *ship;
+  purchase.item = static_cast<std::int32_t>(item);
+  buy.bind(purchase, "Buy");
+}
+
+// A tile of the store: what it sells, how many are owned, and a button that pays 200 stars.
+vx::Text& buildStoreTile(vx::World& world, vx::Object& parent, const char* name,
+                         const char* heading, vx::Color colour, float across, UIManager* ui,
+                         const char* operation) {
+  vx::Object& tile =
+      widget(world, name, parent, {{across, 0}, {0.5f, 0}, {0, kStoreTop}, {496, 250}});
+  backdrop(tile, kRowColour);
+  vx::Object& caption = widget(world, "Name", tile, {{0.5f, 0}, {0.5f, 0}, {0, 12}, {470, 50}});
+  label(caption, heading, 36, colour);
+  vx::Object& owned = widget(world, "Owned", tile, {{0.5f, 0}, {0.5f, 0}, {0, 62}, {470, 60}});
+  vx::Text& count = label(owned, "x 0", 50, kWhite);
+  vx::Button& buy = textButton(world, "Buy", tile, {{0.5f, 1}, {0.5f, 1}, {0, -14}, {430, 110}},
+                               "BUY FOR 200", 44, kBuyColour);
+  if (ui) buy.bind(*ui, operation);
+  return count;
+}
+
+void buildUpgradesScreen(vx::World& world, UIManager* ui, Player* ship, MenuHandler* menu) {
+  vx::Object* canvas = world.find("Canvas1");
+  vx::Object& screen = world.create("Upgradestransform", canvas);
+  screen.add<vx::UiRect>().stretch = true;
+  backdrop(screen, kScreenColour);
+  vx::Object& column =
+      widget(world, "UpgradesColumn", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1080, 1920}});
+  vx::Object& heading =
+      widget(world, "Title", column, {{0.5f, 0}, {0.5f, 0}, {0, kTitleTop}, {1000, 120}});
+  label(heading, "UPGRADES", 96, kTitleColour);
+  starsOwned(world, column, kTitleTop + 124);
+
+  for (std::size_t item = 0; item < std::size(kRows); ++item)
+    buildUpgradeRow(world, column, item, ship);
+
+  vx::Text& kryptonites = buildStoreTile(world, column, "KryptoniteTile", "2 KRYPTONITES",
+                                         kKryptoniteColour, 0.265f, ui, "BuyKryptonite");
+  vx::Text& bombs = buildStoreTile(world, column, "BombTile", "KABOOM BOMB",
+                                   vx::Color::fromBytes(255, 120, 70), 0.735f, ui, "BuyBomb");
+
+  vx::Button& close =
+      textButton(world, "CloseButton", column, {{0.5f, 1}, {0.5f, 1}, {0, -60}, {560, 140}},
+                 "CLOSE", 56, kCloseColour);
+  if (ui) {
+    close.bind(*ui, "UpgradesButtonSelected", {false});
+    ui->kaboomTxt = {kryptonites, bombs};
+    ui->Upgradestransform = screen;
+  }
+  if (menu) menu->UpgradesTransfrom = screen;
+  screen.setActive(false);
+}
+
+MenuHandler* menuHandler(vx::World& world) {
+  if (vx::Object* handler = world.find("MenuHandler")) return handler->get<MenuHandler>();
+  for (vx::Object* object : world.objects()) {
+    if (object->name() == "MenuHandler") return object->get<MenuHandler>();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void buildShop(vx::World& world) {
+  MenuHandler* menu = menuHandler(world);
+  vx::Object* manager = world.findWithTag("ManagerUI");
+  UIManager* ui = manager ? manager->get<UIManager>() : nullptr;
+  vx::Object* shipObject = world.findWithTag("Player");
+  Player* ship = shipObject ? shipObject->get<Player>() : nullptr;
+  buildHangar(world, menu);
+  buildUpgradesScreen(world, ui, ship, menu);
+}
 
 }  // namespace game

@@ -48,7 +48,9 @@ void CharacterSelection::start() {
     child->setActive(false);
   }
   showModel(true);
-  // The screen opens on the stored ship, so its buttons must say at once whether it is owned.
+  // The screen opens on the stored ship, so its buttons must say at once whether it is owned,
+  // also when it was opened without the menu's price refresh.
+  CheckPrices();
   SelectOverload(selectIndex);
 }
 
