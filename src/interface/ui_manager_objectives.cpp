@@ -156,9 +156,12 @@ void UIManager::DroidShipDestroyed(std::int32_t galaxy) {
 void UIManager::unlockPassedGalaxies() {
   Passed_Levels = read(world().settings(), keys::Passed_Levels);
   if (ShopButton) ShopButton->interactable = Passed_Levels > 0;
+  // The list holds one button per galaxy, galaxy 0 first. Locking from position "Passed_Levels"
+  // on would lock the very galaxy to clear next (galaxy 0 on a fresh start), so that one stays
+  // open and every galaxy after it is locked.
   for (std::size_t i = 0; i < Level_Buttons.size(); ++i) {
     if (Level_Buttons[i])
-      Level_Buttons[i]->interactable = static_cast<std::int32_t>(i) < Passed_Levels;
+      Level_Buttons[i]->interactable = static_cast<std::int32_t>(i) <= Passed_Levels;
   }
 }
 
