@@ -27,7 +27,7 @@ constexpr float kTrackY = -300;
 
 // The boss: a dark war droid about as wide as half the track, crowned with a glowing ring, with
 // a cannon on each wing. It is built facing the ship (its eye looks down -z).
-constexpr float kBossHull = 130;
+constexpr float kBossHull = 150;
 constexpr float kBossCrown = 200;
 constexpr float kBossBody = 70;        // radius of what the ship's shots can hit
 constexpr float kBossHoldsAt = 450;    // far enough to dodge its fire, near enough to hit it
@@ -147,16 +147,16 @@ vx::Object& buildDroidLaser(vx::World& world) {
 // The top-of-screen bar that rides with the boss: it appears with it and goes with it.
 vx::Image& bossHealthBar(vx::World& world, vx::Object& boss) {
   vx::Object& frame =
-      kit::widget(world, "BossHealth", boss, {{0.5f, 0}, {0.5f, 0}, {0, 150}, {820, 90}});
+      kit::widget(world, "BossHealth", boss, {{0.5f, 0}, {0.5f, 0}, {0, 380}, {760, 80}});
   kit::backdrop(frame);
   vx::Object& title =
-      kit::widget(world, "BossName", frame, {{0, 0.5f}, {0, 0.5f}, {24, 0}, {180, 70}});
+      kit::widget(world, "BossName", frame, {{0, 0.5f}, {0, 0.5f}, {20, 0}, {170, 64}});
   kit::label(title, "BOSS", 44, kMenaceRed);
   vx::Object& track =
-      kit::widget(world, "BossHealthTrack", frame, {{1, 0.5f}, {1, 0.5f}, {-24, 0}, {580, 40}});
+      kit::widget(world, "BossHealthTrack", frame, {{1, 0.5f}, {1, 0.5f}, {-24, 0}, {540, 36}});
   kit::backdrop(track, vx::Color::fromBytes(60, 10, 20, 220));
   vx::Object& fill =
-      kit::widget(world, "BossHealthFill", track, {{0, 0}, {0, 0}, {0, 0}, {580, 40}});
+      kit::widget(world, "BossHealthFill", track, {{0, 0}, {0, 0}, {0, 0}, {540, 36}});
   auto& bar = fill.add<vx::Image>();
   bar.color = kMenaceRed;
   bar.fill = vx::Image::Fill::Horizontal;
@@ -189,9 +189,10 @@ vx::Object& buildBossDroid(vx::World& world) {
        kMenaceRed, vx::Shading::Glow);
   halo(world, boss, "EyeGlare", 110, {0, 6, -50}, vx::Color::fromBytes(255, 40, 30, 220), "flare");
   vx::Object& crown =
-      part(world, boss, "Crown", "torus", {kBossCrown, kBossCrown, kBossCrown}, {0, 10, 0},
-           vx::Color::fromBytes(90, 70, 120), vx::Color::fromBytes(220, 20, 90), vx::Shading::Glow);
-  crown.transform().setLocalRotation(vx::eulerDegrees({-70, 0, 0}));
+      part(world, boss, "Crown", "torus", {kBossCrown, kBossCrown * 0.3f, kBossCrown}, {0, 10, 0},
+           vx::Color::fromBytes(70, 55, 95), vx::Color::fromBytes(150, 10, 60));
+  // Tipped toward the ship so it reads as a ring around the hull, not a line.
+  crown.transform().setLocalRotation(vx::eulerDegrees({-14, 0, 0}));
   for (const float side : {-1.0f, 1.0f}) {
     const bool left = side < 0;
     part(world, boss, left ? "WingLeft" : "WingRight", "box", {70, 12, 44}, {side * 88, -8, 0},
