@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "content/planet_content.h"
+#include "content/scenery_content.h"
+#include "content/track_parts.h"
+#include "content/world_spawners.h"
 #include "core/barrier.h"
 #include "core/game_controller.h"
 #include "core/star_enemy_power_ups_mover.h"
@@ -26,7 +30,15 @@ namespace game {
 
 namespace {
 
-constexpr float kTrackY = -300;
+using track::closeCall;
+using track::dress;
+using track::enemyRocket;
+using track::halo;
+using track::kTrackY;
+using track::part;
+using track::solidBall;
+using track::toughThing;
+
 // Far enough down the track that things appear out of the haze rather than pop in.
 constexpr vx::Vec3 kSpawnPoint{0, kTrackY, 900};
 
@@ -58,12 +70,8 @@ constexpr float kIslandBody = 84;
 constexpr float kBlackHolePull = 60;
 // A star is collected when the ship passes within about 26 units of it sideways.
 constexpr float kStarRadius = 4;
-// A pass this much wider than the body still counts as a close call.
-constexpr float kCloseCallMargin = 16;
 
 constexpr float kRocketSpeed = 150;
-constexpr float kRocketLength = 36;
-constexpr float kRocketRadius = 3;
 constexpr float kAsteroidSpeedSlow = 70;
 constexpr float kAsteroidSpeedFast = 110;
 
@@ -75,62 +83,6 @@ constexpr float kStarFieldScroll = 0.01f;
 constexpr float kBandScroll = 0.5f;
 constexpr float kBandX = 168;
 constexpr float kBandLength = 2400;
-
-vx::MeshRenderer& dress(vx::Object& object, const char* mesh, vx::Color color, vx::Color glow,
-                        vx::Shading shading = vx::Shading::Lit) {
-  auto& renderer = object.add<vx::MeshRenderer>();
-  renderer.mesh = mesh;
-  renderer.material.color = color;
-  renderer.material.shading = shading;
-  renderer.material.setColor("_EmisColor", glow);
-  return renderer;
-}
-
-// A visible part of `parent` that is `size` units across in the world, whatever the parent's
-// own scale.
-vx::Object& part(vx::World& world, vx::Object& parent, const char* name, float size,
-                 const char* mesh, vx::Color color, vx::Color glow,
-                 vx::Shading shading = vx::Shading::Lit) {
-  vx::Object& piece = world.create(name, &parent);
-  const float scale = size / parent.transform().localScale().x;
-  piece.transform().setLocalScale({scale, scale, scale});
-  dress(piece, mesh, color, glow, shading);
-  return piece;
-}
-
-// A camera-facing glow `size` units across in the world, riding with `parent`.
-vx::Object& halo(vx::World& world, vx::Object& parent, const char* name, float size,
-                 vx::Color colour, const char* sprite = "glow") {
-  vx::Object& light = world.create(name, &parent);
-  auto& glow = light.add<vx::SpriteRenderer>();
-  glow.sprite = sprite;
-  glow.color = colour;
-  const float across = size / parent.transform().localScale().x;
-  glow.size = {across, across};
-  return light;
-}
-
-void solidBall(vx::Object& object, float worldRadius) {
-  object.add<vx::SphereCollider>().radius = worldRadius / object.transform().localScale().x;
-}
-
-// A slightly wider trigger that rides with an enemy, so a near miss is worth something.
-void closeCall(vx::World& world, vx::Object& enemy, float bodySize) {
-  vx::Object& zone = world.create("CloseCall", &enemy);
-  zone.setTag("CloseCall");
-  auto& trigger = zone.add<vx::SphereCollider>();
-  trigger.isTrigger = true;
-  trigger.radius = (bodySize / 2 + kCloseCallMargin) / enemy.transform().localScale().x;
-}
-
-// An enemy whose root is scaled by its health, with its look and body under it.
-vx::Object& toughThing(vx::Object& object, std::int32_t health, float bodySize) {
-  const auto scale = static_cast<float>(health);
-  object.transform().setLocalScale({scale, scale, scale});
-  object.add<EnemyHealth>().Health = health;
-  solidBall(object, bodySize / 2);
-  return object;
-}
 
 vx::Object& buildExplosion(vx::World& world) {
   vx::Object& explosion = world.createTemplate("ExplosionMobile");
@@ -255,21 +207,8 @@ void drone(vx::World& world, vx::Object& group, vx::Vec3 at) {
 
 void rocket(vx::World& world, vx::Object& group, vx::Vec3 at, vx::Object& explosion) {
   vx::Object& shot = world.create("EnemyRocket", &group);
-  shot.setTag("RocketEnemy");
   shot.transform().setLocalPosition(at);
-  auto& body = shot.add<vx::CapsuleCollider>();
-  body.direction = 2;
-  body.radius = kRocketRadius;
-  body.height = kRocketLength;
-  vx::Object& look = part(world, shot, "Flame", 1, "capsule", vx::Color::fromBytes(255, 130, 40),
-                          vx::Color::fromBytes(255, 70, 10), vx::Shading::Glow);
-  look.transform().setLocalScale({7, kRocketLength, 7});
-  look.transform().setLocalRotation(vx::eulerDegrees({90, 0, 0}));
-  halo(world, shot, "Heat", kRocketLength * 1.3f, vx::Color::fromBytes(255, 110, 30, 220));
-  auto& impact = shot.add<collisionDetect>();
-  impact.isEnemyRocket = true;
-  impact.blast = explosion;
-  shot.add<MoveLifeRotate>().speed = kRocketSpeed;
+  enemyRocket(world, shot, explosion, kRocketSpeed);
 }
 
 void asteroid(vx::World& world, vx::Object& group, vx::Vec3 at, float speed,
@@ -376,10 +315,21 @@ void buildTrack(vx::World& world, const std::vector<vx::Ref<vx::Object>>& pickup
   controller.Objects = {buildJelly(world), buildPlanet(world, explosion), buildJetIsland(world),
                         buildBlackHole(world)};
   for (const vx::Ref<vx::Object>& pickup : pickupTemplates) controller.Objects.push_back(pickup);
-  controller.Enemies = {buildDroneSquadron(world, explosion), buildAsteroidBelt(world, explosion),
-                        buildRocketBarrage(world, explosion)};
+  // Each environment brings its own spawners, each with the middle lane to itself: droids in
+  // the squadron, rocks and planets in the belt, fighters and sphere rings in the barrage.
+  vx::Object& squadron = buildDroneSquadron(world, explosion);
+  addDroidSpawners(world, squadron);
+  vx::Object& belt = buildAsteroidBelt(world, explosion);
+  addAsteroidStreams(world, belt);
+  addPlanetField(world, belt, explosion);
+  addPlanetLane(world, belt, explosion);
+  vx::Object& barrage = buildRocketBarrage(world, explosion);
+  addFighterJets(world, barrage, explosion);
+  addSphereLane(world, barrage);
+  controller.Enemies = {squadron, belt, barrage};
   // Waits for the run to begin.
   spawner.setActive(false);
+  buildScenery(world, spawner);
   if (vx::Object* manager = world.find("UIManager")) {
     if (auto* ui = manager->get<UIManager>()) ui->gameController = spawner;
   }

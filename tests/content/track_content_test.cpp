@@ -57,6 +57,8 @@ TEST_F(TrackContentTest, ARunFillsTheTrackAndClearsWhatThePlayerLetsPass) {
   startRun(world, Controls::Buttons);
   ui().Missile = 2;
   ui().Level_Handler = 1;
+  // The menus and the templates stay; what the run adds is what must be cleared.
+  const std::size_t atStart = world.objectCount();
   // The ship sits still in the middle lane; it neither shoots nor collects on its own.
   std::set<std::string> seen;
   std::size_t most = 0;
@@ -71,7 +73,7 @@ TEST_F(TrackContentTest, ARunFillsTheTrackAndClearsWhatThePlayerLetsPass) {
                            "RocketBarrage(Clone)", "Drone", "Asteroid", "EnemyRocket"}) {
     EXPECT_EQ(seen.count(name), 1u) << name;
   }
-  EXPECT_LT(most, 400u) << "what passes the ship is cleared away";
+  EXPECT_LT(most - atStart, 400u) << "what passes the ship is cleared away";
   for (vx::Object* object : world.objects()) {
     if (object->activeInHierarchy()) {
       EXPECT_GT(object->transform().position().z, -250) << object->name();
