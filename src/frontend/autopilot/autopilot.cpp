@@ -120,30 +120,43 @@ void Autopilot::countProjectiles() {
   }
 }
 
-void Autopilot::handleDeath() {
+void Autopilot::countDeaths() {
   Player* player = findPlayer(world_);
   if (!player || !player->enabled()) return;
-  if (player->dead && !wasDead_) {
-    ++summary_.deaths;
-    diedAt_ = world_.time().unscaledTime;
+  if (!runCounted_) {
+    ++summary_.runs;
+    runCounted_ = true;
   }
+  if (player->dead && !wasDead_) ++summary_.deaths;
   wasDead_ = player->dead;
-  if (player->dead && reviveDelay_ > 0 &&
-      world_.time().unscaledTime - diedAt_ >= static_cast<double>(reviveDelay_)) {
-    if (UIManager* ui = findInterface(world_)) ui->ResumeButton();
-    if (!player->dead) {
-      ++summary_.revives;
-      wasDead_ = false;
+}
+
+void Autopilot::bankRun(UIManager* ui) {
+  if (ui == run_.get()) {
+    if (ui) {
+      runStars_ = ui->score;
+      runDestruction_ = ui->DistanceOfShoot;
     }
+    return;
   }
+  // The scene was loaded again: the last run's counters are as they were a frame ago.
+  bankedStars_ += runStars_;
+  bankedDestruction_ += runDestruction_;
+  runStars_ = 0;
+  runDestruction_ = 0;
+  run_ = ui;
+  wasDead_ = true;
+  runCounted_ = false;
 }
 
 void Autopilot::drive() {
   ++summary_.frames;
+  UIManager* ui = findInterface(world_);
+  bankRun(ui);
   countProjectiles();
-  if (const UIManager* ui = findInterface(world_))
-    summary_.bestHit = std::max(summary_.bestHit, ui->DisplayKill);
-  handleDeath();
+  if (ui) summary_.bestHit = std::max(summary_.bestHit, ui->DisplayKill);
+  countDeaths();
+  navigator_.drive();
   Player* player = findPlayer(world_);
   if (!player || !player->enabled() || player->dead) return;
   const float shipX = player->object().transform().position().x;
@@ -158,10 +171,13 @@ void Autopilot::drive() {
 }
 
 const Autopilot::Summary& Autopilot::summary() {
-  if (const UIManager* ui = findInterface(world_)) {
-    summary_.stars = ui->score;
-    summary_.destruction = ui->DistanceOfShoot;
-  }
+  bankRun(findInterface(world_));
+  summary_.stars = bankedStars_ + runStars_;
+  summary_.destruction = bankedDestruction_ + runDestruction_;
+  const RunNavigator::Counts& taps = navigator_.counts();
+  summary_.revives = taps.revives;
+  summary_.restarts = taps.restarts;
+  summary_.galaxiesCleared = taps.galaxiesCleared;
   summary_.objectsCreated = world_.objectsCreated();
   summary_.objectsDestroyed = world_.objectsDestroyed();
   return summary_;
@@ -174,8 +190,11 @@ std::string Autopilot::describeSummary() {
       << "stars = " << s.stars << "\n"
       << "destruction = " << s.destruction << "\n"
       << "best hit = " << s.bestHit << "\n"
+      << "runs = " << s.runs << "\n"
       << "deaths = " << s.deaths << "\n"
       << "revives = " << s.revives << "\n"
+      << "restarts = " << s.restarts << "\n"
+      << "galaxies cleared = " << s.galaxiesCleared << "\n"
       << "missiles fired = " << s.missilesFired << "\n"
       << "laser shots fired = " << s.laserShotsFired << "\n"
       << "bombs used = " << s.bombsUsed << "\n"

@@ -91,7 +91,8 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
   app->screen_ = app->window_->framebufferSize();
   world.resizeScreen(app->screen_.x, app->screen_.y);
   if (options.play) game::startRun(world, options.controls);
-  if (options.autopilot) app->autopilot_ = std::make_unique<game::Autopilot>(world);
+  if (options.autopilot)
+    app->autopilot_ = std::make_unique<game::Autopilot>(world, options.controls);
   app->lastFrame_ = FrameClock::Clock::now();
   return app;
 }

@@ -41,7 +41,7 @@ int HeadlessRunner::run(std::istream& script, std::ostream& out, std::ostream& e
 }
 
 int HeadlessRunner::autoplay(float seconds, std::ostream& out) {
-  game::startRun(*world_, game::Controls::Tilt);
+  // It starts from the menu, as a player does, and taps through to the first run.
   game::Autopilot pilot(*world_);
   const auto frames = static_cast<std::int64_t>(std::ceil(seconds / frameTime_ - 1e-4f));
   for (std::int64_t i = 0; i < frames && !world_->application().quitRequested; ++i) {
