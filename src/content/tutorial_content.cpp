@@ -44,7 +44,8 @@ vx::Object* descendant(const vx::Object& root, std::string_view name) {
   return nullptr;
 }
 
-// A root object of that name, shown or hidden (the screens are hidden while they wait).
+// An object of that name anywhere in the scene, shown or hidden (screens are hidden while they
+// wait).
 vx::Object* anyObject(const vx::World& world, std::string_view name) {
   for (vx::Object* object : world.objects()) {
     if (object->name() == name) return object;
@@ -130,7 +131,9 @@ vx::Object& arrow(vx::World& world, std::string name, vx::Object& parent, const 
 // the widget wherever the HUD puts it and hides with it.
 vx::Ref<vx::Object> pointerAt(vx::World& world, vx::Object* hud, std::string_view target,
                               bool fromBelow) {
+  // The menu may have lifted the counters out of the HUD to share them; then they are anywhere.
   vx::Object* at = hud ? descendant(*hud, target) : nullptr;
+  if (!at) at = anyObject(world, target);
   if (!at) return {};
   const Place place = fromBelow ? Place{{0.5f, 1}, {0.5f, 0}, {0, 24}, {110, 130}}
                                 : Place{{0.5f, 0}, {0.5f, 1}, {0, -24}, {110, 130}};
@@ -167,15 +170,15 @@ vx::Object& tiltHint(vx::World& world, vx::Object& hud) {
   return panel;
 }
 
-// The steering buttons: arrows out to either side of the words. The font has no arrow signs, so
-// the words name the buttons and pictures do the pointing.
+// The steering buttons: the words show the buttons' arrows, and arrows out to either side nod
+// at the buttons themselves.
 vx::Object& buttonsHint(vx::World& world, vx::Object& hud) {
   vx::Object& panel = hintPanel(world, "ButtonsHint", hud);
   arrow(world, "ButtonsHintLeft", panel, {{0, 0.5f}, {0, 0.5f}, {24, 0}, {120, 120}},
         Heading::Left);
   arrow(world, "ButtonsHintRight", panel, {{1, 0.5f}, {1, 0.5f}, {-24, 0}, {120, 120}},
         Heading::Right);
-  childText(world, "ButtonsHintText", panel, "Hold Left or Right\nto steer", 56, kWhite);
+  childText(world, "ButtonsHintText", panel, "Hold ◀ ▶ to steer", 60, kWhite);
   return panel;
 }
 
