@@ -136,7 +136,7 @@ void buildWeaponPanels(vx::World& world, vx::Object& hud, UIManager& ui) {
 }
 
 void buildTimer(vx::World& world, vx::Object& hud, UIManager& ui) {
-  vx::Object& panel = widget(world, "TimePanel", hud, {{0.5f, 0}, {0.5f, 0}, {40, 150}, {600, 56}});
+  vx::Object& panel = widget(world, "TimePanel", hud, {{0.5f, 0}, {0.5f, 0}, {40, 186}, {600, 56}});
   backdrop(panel);
   vx::Object& bar = world.create("TimeImage", &panel);
   bar.add<vx::UiRect>().stretch = true;

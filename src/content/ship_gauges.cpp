@@ -38,8 +38,8 @@ void buildShipGauges(vx::World& world) {
   vx::Object* ship = world.findWithTag("Player");
   Player* player = ship ? ship->get<Player>() : nullptr;
   if (!hud || !player) return;
-  // The hull along the bottom edge, under the ship, where the eye already is.
-  player->Health = gauge(world, "HealthBar", *hud, {{0.5f, 1}, {0.5f, 1}, {0, -24}, {560, 34}},
+  // The hull right under the score bar, clear of the steering buttons along the bottom edge.
+  player->Health = gauge(world, "HealthBar", *hud, {{0.5f, 0}, {0.5f, 0}, {0, 140}, {560, 30}},
                          "HULL", kHealthColour, 1);
   // The heat sits on top of the laser's own button (which is 180 wide, 220 up from the bottom).
   player->CoolDown = gauge(world, "HeatBar", *hud, {{0, 1}, {0, 1}, {30, -410}, {180, 30}}, "HEAT",

@@ -72,10 +72,12 @@ TEST_F(FontAtlasTest, MultiLineTextIsAsTallAsItsLinesAndAsWideAsTheWidest) {
   EXPECT_GE(line, 30.0f);
 }
 
-TEST_F(FontAtlasTest, LatinOneLettersAreBakedAndOtherCharactersFallBackToQuestionMark) {
+TEST_F(FontAtlasTest, LatinOneLettersAndTheGamesSignsAreBakedAndOthersFallBackToQuestionMark) {
   const float question = font().lineWidth("?", 40.0f);
   EXPECT_NE(font().lineWidth("\xC3\x97", 40.0f), question);            // multiplication sign
-  EXPECT_FLOAT_EQ(font().lineWidth("\xE2\x86\x92", 40.0f), question);  // an arrow, not baked
+  EXPECT_NE(font().lineWidth("\xE2\x80\xA2", 40.0f), question);        // the objectives' bullet
+  EXPECT_NE(font().lineWidth("\xE2\x96\xB6", 40.0f), question);        // a right-pointing triangle
+  EXPECT_FLOAT_EQ(font().lineWidth("\xE2\x86\x94", 40.0f), question);  // a two-way arrow
   EXPECT_FLOAT_EQ(font().lineWidth("\xC3", 40.0f), question);          // cut-off sequence
   EXPECT_FLOAT_EQ(font().lineWidth("\xFF", 40.0f), question);          // never valid
 }

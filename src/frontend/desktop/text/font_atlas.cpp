@@ -16,7 +16,13 @@ namespace {
 constexpr std::array<float, 3> kBakeSizes = {18.0f, 36.0f, 72.0f};
 constexpr int kAsciiFirst = 32, kAsciiCount = 95;   // ' ' to '~'
 constexpr int kLatinFirst = 160, kLatinCount = 96;  // no-break space to 'ÿ'
-constexpr int kGlyphsPerSize = kAsciiCount + kLatinCount;
+// The few signs beyond Latin-1 that the game's texts and screens use: the bullet of the
+// objective lines and tips, dashes, quotes, the ellipsis, arrows and a star.
+constexpr std::array<std::uint32_t, 13> kExtras = {0x2013, 0x2014, 0x2018, 0x2019, 0x201C,
+                                                   0x201D, 0x2022, 0x2026, 0x2190, 0x2192,
+                                                   0x25B6, 0x25C0, 0x2605};
+constexpr int kExtraFirst = kAsciiCount + kLatinCount;
+constexpr int kGlyphsPerSize = kExtraFirst + static_cast<int>(kExtras.size());
 constexpr int kAtlasWidth = 1024;
 
 // Index of a code point in one baked size, or that of '?' for anything not baked.
@@ -27,12 +33,16 @@ int glyphIndex(std::uint32_t codepoint) {
   if (codepoint >= kLatinFirst && codepoint < kLatinFirst + kLatinCount) {
     return kAsciiCount + static_cast<int>(codepoint) - kLatinFirst;
   }
+  for (std::size_t i = 0; i < kExtras.size(); ++i) {
+    if (kExtras[i] == codepoint) return kExtraFirst + static_cast<int>(i);
+  }
   return '?' - kAsciiFirst;
 }
 
 std::uint32_t codepointOf(int index) {
-  return index < kAsciiCount ? static_cast<std::uint32_t>(kAsciiFirst + index)
-                             : static_cast<std::uint32_t>(kLatinFirst + index - kAsciiCount);
+  if (index < kAsciiCount) return static_cast<std::uint32_t>(kAsciiFirst + index);
+  if (index < kExtraFirst) return static_cast<std::uint32_t>(kLatinFirst + index - kAsciiCount);
+  return kExtras[static_cast<std::size_t>(index - kExtraFirst)];
 }
 
 // Malformed bytes decode to U+FFFD (and then draw as '?') rather than stopping the line.
@@ -121,6 +131,10 @@ std::unique_ptr<FontAtlas> FontAtlas::fromMemory(std::vector<unsigned char> font
                            &font.advances[static_cast<std::size_t>(i)], &lsb);
   }
 
+  // The packer wants the extra code points as ints.
+  std::array<int, kExtras.size()> extras{};
+  for (std::size_t i = 0; i < kExtras.size(); ++i) extras[i] = static_cast<int>(kExtras[i]);
+
   // Grow the atlas until every size fits.
   for (int height = 256; height <= 4096; height *= 2) {
     std::vector<unsigned char> coverage(static_cast<std::size_t>(kAtlasWidth * height), 0);
@@ -132,6 +146,8 @@ std::unique_ptr<FontAtlas> FontAtlas::fromMemory(std::vector<unsigned char> font
           {kBakeSizes[s], kAsciiFirst, nullptr, kAsciiCount, font.baked[s].data(), 0, 0});
       ranges.push_back({kBakeSizes[s], kLatinFirst, nullptr, kLatinCount,
                         font.baked[s].data() + kAsciiCount, 0, 0});
+      ranges.push_back({kBakeSizes[s], 0, extras.data(), static_cast<int>(extras.size()),
+                        font.baked[s].data() + kExtraFirst, 0, 0});
     }
     const int packed = stbtt_PackFontRanges(&context, font.file.data(), 0, ranges.data(),
                                             static_cast<int>(ranges.size()));
