@@ -28,6 +28,7 @@
 #include "presentation/audio_main.h"
 #include "presentation/audio_script.h"
 #include "presentation/locked_look.h"
+#include "presentation/orientation_layout.h"
 #include "presentation/toggle_text.h"
 
 namespace game {
@@ -58,7 +59,7 @@ constexpr std::int32_t kHowToPlay = 3;
 constexpr std::int32_t kAbout = 4;
 constexpr std::int32_t kRecords = 6;
 
-const vx::Color kScreenVeil = vx::Color::fromBytes(5, 8, 24, 236);
+const vx::Color kScreenVeil = vx::Color::fromBytes(5, 8, 24);
 const vx::Color kTitleColour = vx::Color::fromBytes(120, 220, 255);
 const vx::Color kSoftText = vx::Color::fromBytes(200, 210, 235);
 const vx::Color kPlayColour = vx::Color::fromBytes(235, 140, 30, 245);
@@ -137,7 +138,13 @@ std::shared_ptr<vx::Texture> profilePicture() {
 vx::Object& screen(vx::World& world, std::string name, vx::Object& canvas, bool veiled) {
   vx::Object& made = world.create(std::move(name), &canvas);
   made.add<vx::UiRect>().stretch = true;
-  if (veiled) backdrop(made, kScreenVeil);
+  if (veiled) {
+    // Far larger than any screen, so that the panel's rounded corners never show; opaque, since
+    // the main menu stays up beneath the other screens.
+    vx::Object& veil =
+        widget(world, "Veil", made, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {6000, 6000}});
+    backdrop(veil, kScreenVeil);
+  }
   return made;
 }
 
@@ -171,25 +178,45 @@ void backButton(vx::World& world, vx::Object& parent, MenuHandler& menu) {
       .bind(menu, "CurrentMenu", {std::int32_t{kMainMenu}});
 }
 
-// The column of big buttons in the middle of the main menu, top to bottom.
+// The column of the main menu's big buttons, top to bottom.
 Place column(int row, float height) {
-  return {{0.5f, 0}, {0.5f, 0}, {0, 650 + 165 * static_cast<float>(row)}, {720, height}};
+  return {{0.5f, 0}, {0.5f, 0}, {0, 165 * static_cast<float>(row)}, {720, height}};
+}
+
+// A group that stands in the top half of a portrait screen, and on one side of a landscape one
+// so that the ship in the middle of the track stays in view.
+vx::Object& sideGroup(vx::World& world, std::string name, vx::Object& parent, float top,
+                      vx::Vec2 size, float landscapeX) {
+  vx::Object& group =
+      widget(world, std::move(name), parent, {{0.5f, 0}, {0.5f, 0}, {0, top}, size});
+  auto& layout = group.add<OrientationLayout>();
+  layout.portrait = {{0.5f, 0}, {0.5f, 0}, {0, top}};
+  layout.landscape = {{landscapeX, 0.47f}, {0.5f, 0.5f}, {0, 0}};
+  return group;
 }
 
 void buildMainMenu(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIManager* ui) {
   vx::Object& main = screen(world, "MainMenu", canvas, false);
-  vx::Object& name = widget(world, "Title", main, {{0.5f, 0}, {0.5f, 0}, {0, 300}, {1040, 200}});
+  vx::Object& brand = sideGroup(world, "Brand", main, 300, {1040, 270}, 0.28f);
+  vx::Object& name = widget(world, "Title", brand, {{0.5f, 0}, {0.5f, 0}, {0, 0}, {1040, 200}});
   label(name, "VANTRAXIS", 164, kTitleColour);
-  vx::Object& strap = widget(world, "Strapline", main, {{0.5f, 0}, {0.5f, 0}, {0, 490}, {900, 70}});
+  vx::Object& strap =
+      widget(world, "Strapline", brand, {{0.5f, 0}, {0.5f, 0}, {0, 190}, {900, 70}});
   label(strap, "TWELVE GALAXIES. ONE SHIP.", 44, kit::kStarColour);
 
-  button(world, "PlayButton", main, column(0, 150), kPlayColour, "PLAY", 84)
+  vx::Object& actions = sideGroup(world, "Actions", main, 650, {720, 625}, 0.72f);
+  button(world, "PlayButton", actions, column(0, 150), kPlayColour, "PLAY", 84)
       .bind(menu, "CurrentMenu", {std::int32_t{kGalaxyMap}});
-  button(world, "ShipsButton", main, column(1, 130), kShipsColour, "SHIPS", 60)
+  button(world, "ShipsButton", actions, column(1, 130), kShipsColour, "SHIPS", 60)
       .bind(menu, "SpaceShipSelectMenu");
   vx::Button& upgrades =
-      button(world, "UpgradesButton", main, column(2, 130), kUpgradesColour, "UPGRADES", 60);
-  vx::Button& exit = button(world, "ExitButton", main, column(3, 130), kExitColour, "EXIT", 60);
+      button(world, "UpgradesButton", actions, column(2, 130), kUpgradesColour, "UPGRADES", 60);
+  vx::Button& exit = button(world, "ExitButton", actions, column(3, 130), kExitColour, "EXIT", 60);
+  vx::Object& lock =
+      widget(world, "Lock", upgrades.object(), {{1, 0.5f}, {1, 0.5f}, {-24, 0}, {170, 50}});
+  label(lock, "LOCKED", 30, vx::Color::fromBytes(255, 150, 140));
+  lock.setActive(false);
+  upgrades.object().add<LockedLook>().lockedOnly = {lock};
   if (ui) {
     upgrades.bind(*ui, "UpgradesButtonSelected", {true});
     exit.bind(*ui, "QuitButton");
@@ -208,7 +235,8 @@ void buildMainMenu(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIMa
                                        {"AboutButton", "ABOUT", kAbout}}};
   for (std::size_t i = 0; i < quiet.size(); ++i) {
     const float x = -375 + 250 * static_cast<float>(i);
-    button(world, quiet[i].name, main, {{0.5f, 0}, {0.5f, 0}, {x, 1340}, {230, 120}}, kQuietColour,
+    // Along the bottom edge, clear of the ship waiting on the track.
+    button(world, quiet[i].name, main, {{0.5f, 1}, {0.5f, 1}, {x, -40}, {230, 120}}, kQuietColour,
            quiet[i].text, 36)
         .bind(menu, "CurrentMenu", {quiet[i].screen});
   }
@@ -216,16 +244,16 @@ void buildMainMenu(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIMa
 
 void buildGalaxyMap(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIManager* ui) {
   vx::Object& map = screen(world, "GalaxyMap", canvas, true);
-  title(world, map, "GALAXY MAP", 190);
-  paragraph(world, "Hint", map, {{0.5f, 0}, {0.5f, 0}, {0, 310}, {1000, 60}},
+  title(world, map, "GALAXY MAP");
+  paragraph(world, "Hint", map, {{0.5f, 0}, {0.5f, 0}, {0, 410}, {1000, 60}},
             "Clear a galaxy to unlock the next", 40, kSoftText);
   auto& highlight = map.add<lvlImageHandler>();
 
   constexpr float kCellWidth = 320;
-  constexpr float kCellHeight = 300;
+  constexpr float kCellHeight = 290;
   for (std::size_t i = 0; i < kGalaxies.size(); ++i) {
     const float x = (static_cast<float>(i % 3) - 1) * (kCellWidth + 24);
-    const float y = 400 + static_cast<float>(i / 3) * (kCellHeight + 24);
+    const float y = 490 + static_cast<float>(i / 3) * (kCellHeight + 20);
     vx::Object& cell =
         widget(world, kGalaxies[i], map, {{0.5f, 0}, {0.5f, 0}, {x, y}, {kCellWidth, kCellHeight}});
     vx::Image& card = backdrop(cell, kGalaxyCard);

@@ -101,7 +101,7 @@ TEST_F(MenuContentTest, TheGameOpensOnTheMainMenuWithTheStarsOwnedAndTheMenuMusi
 
 TEST_F(MenuContentTest, PlayOpensTheGalaxyMapAndBackReturnsToTheMainMenu) {
   step();
-  click("MainMenu/PlayButton");
+  click("MainMenu/Actions/PlayButton");
   EXPECT_EQ(shownScreens(), (std::vector<std::string>{"MainMenu", "GalaxyMap"}));
   click("GalaxyMap/BackButton");
   EXPECT_EQ(shownScreens(), std::vector<std::string>{"MainMenu"});
@@ -123,7 +123,7 @@ TEST_F(MenuContentTest, EachSideScreenOpensFromTheMainMenuAndGoesBack) {
 
 TEST_F(MenuContentTest, ShipsOpensTheShipSelectionAloneAndBackBringsTheMainMenu) {
   step();
-  click("MainMenu/ShipsButton");
+  click("MainMenu/Actions/ShipsButton");
   EXPECT_EQ(shownScreens(), std::vector<std::string>{"ShipSelection"});
   click("ShipSelection/BackButton");
   EXPECT_EQ(shownScreens(), std::vector<std::string>{"MainMenu"});
@@ -173,7 +173,7 @@ TEST_F(MenuContentTest, AGalaxyIsOpenUpToTheNextOneToClearAndTheRestLookLocked) 
 TEST_F(MenuContentTest, TheMapGlowsOnTheNextGalaxyToClear) {
   write(world.settings(), keys::Passed_Levels, 5);
   step();
-  click("MainMenu/PlayButton");
+  click("MainMenu/Actions/PlayButton");
   step(3);
   const auto& images = anyNamed(world, "GalaxyMap")->get<lvlImageHandler>()->AnimImages;
   ASSERT_EQ(images.size(), kGalaxies.size());
@@ -244,6 +244,7 @@ TEST_F(MenuContentTest, TheScreensFitPortraitAndLandscapeScreens) {
       const vx::Object* root = &rect->object();
       while (root->parent()) root = root->parent();
       if (root->name() != "Canvas1" && root->name() != "TopBar") continue;
+      if (rect->object().name() == "Veil") continue;  // meant to overhang every screen
       const vx::Rect at = vx::screenRect(rect->object(), size);
       const std::string& name = rect->object().name();
       EXPECT_GE(at.x, -0.5f) << name;
