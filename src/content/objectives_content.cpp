@@ -43,11 +43,12 @@ const vx::Color kNextColour = vx::Color::fromBytes(40, 150, 80, 240);
 const vx::Color kRestartColour = vx::Color::fromBytes(150, 70, 30, 240);
 const vx::Color kMenuColour = vx::Color::fromBytes(60, 64, 110, 240);
 
-// The objectives panel sits under the loading screen's title while loading and above the pause
-// card otherwise (see ObjectivesPanelPlacement).
+// The objectives panel sits under the loading screen's title while loading, and along the bottom
+// edge, below the pause card, otherwise (see ObjectivesPanelPlacement).
 constexpr vx::Vec2 kObjectivesWhileLoading{0, 480};
-constexpr vx::Vec2 kObjectivesInRun{0, 160};
-constexpr float kLineHeight = 96;
+constexpr vx::Vec2 kObjectivesInRun{0, -16};
+constexpr vx::Vec2 kObjectivesSize{980, 320};
+constexpr float kLineHeight = 72;
 
 // A small picture drawn in code: `inside` says which points of the square [-1, 1]^2 (y down)
 // are painted.
@@ -160,30 +161,30 @@ vx::Object& topPanel(vx::World& world, std::string name, vx::Vec2 offset, vx::Ve
 
 void buildObjectivesPanel(vx::World& world, UIManager& ui, ManagerExtension& extension) {
   vx::Object& panel =
-      topPanel(world, "ChallangesPannel", kObjectivesInRun, {980, 440}, kCardColour);
+      topPanel(world, "ChallangesPannel", kObjectivesWhileLoading, kObjectivesSize, kCardColour);
   auto& placement = panel.add<ObjectivesPanelPlacement>();
   placement.loadingScreen = ui.LoadingScreen;
-  placement.whileLoading = kObjectivesWhileLoading;
-  placement.otherwise = kObjectivesInRun;
+  placement.whileLoading.offset = kObjectivesWhileLoading;
+  placement.otherwise = {{0.5f, 1}, {0.5f, 1}, kObjectivesInRun};
 
-  ui.LevelName = text(world, "LevelName", panel, {{0.5f, 0}, {0.5f, 0}, {0, 22}, {920, 80}}, "", 58,
+  ui.LevelName = text(world, "LevelName", panel, {{0.5f, 0}, {0.5f, 0}, {0, 14}, {920, 64}}, "", 50,
                       kStarColour);
-  vx::Object& rule = widget(world, "Rule", panel, {{0.5f, 0}, {0.5f, 0}, {0, 110}, {900, 4}});
+  vx::Object& rule = widget(world, "Rule", panel, {{0.5f, 0}, {0.5f, 0}, {0, 84}, {900, 4}});
   backdrop(rule, vx::Color::fromBytes(120, 140, 200, 120));
 
   const std::shared_ptr<vx::Texture> tick = tickPicture();
   for (int line = 0; line < 3; ++line) {
-    const float top = 134 + kLineHeight * static_cast<float>(line);
+    const float top = 96 + kLineHeight * static_cast<float>(line);
     const std::string row = "Objective" + std::to_string(line + 1);
-    vx::Object& box = widget(world, row + "Box", panel, {{0, 0}, {0, 0}, {40, top + 8}, {64, 64}});
+    vx::Object& box = widget(world, row + "Box", panel, {{0, 0}, {0, 0}, {40, top + 6}, {56, 56}});
     backdrop(box, vx::Color::fromBytes(255, 255, 255, 40));
     vx::Object& mark =
-        widget(world, row + "Tick", box, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {64, 64}});
+        widget(world, row + "Tick", box, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {56, 56}});
     mark.add<vx::RawImage>().texture = tick;
     mark.setActive(false);
     extension.ChecklistChallanges.push_back(mark);
     vx::Text& words =
-        text(world, row + "Text", panel, {{0, 0}, {0, 0}, {130, top}, {820, 80}}, "", 42, kWhite);
+        text(world, row + "Text", panel, {{0, 0}, {0, 0}, {120, top}, {830, 68}}, "", 40, kWhite);
     words.alignment = vx::TextAlign::MiddleLeft;
     extension.LoadingChallanges.push_back(words);
   }
