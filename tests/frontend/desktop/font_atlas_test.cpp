@@ -78,8 +78,9 @@ TEST_F(FontAtlasTest, LatinOneLettersAndTheGamesSignsAreBakedAndOthersFallBackTo
   EXPECT_NE(font().lineWidth("\xE2\x80\xA2", 40.0f), question);        // the objectives' bullet
   EXPECT_NE(font().lineWidth("\xE2\x96\xB6", 40.0f), question);        // a right-pointing triangle
   EXPECT_FLOAT_EQ(font().lineWidth("\xE2\x86\x94", 40.0f), question);  // a two-way arrow
-  EXPECT_FLOAT_EQ(font().lineWidth("\xC3", 40.0f), question);          // cut-off sequence
-  EXPECT_FLOAT_EQ(font().lineWidth("\xFF", 40.0f), question);          // never valid
+  EXPECT_FLOAT_EQ(font().lineWidth("\t", 40.0f), font().lineWidth(" ", 40.0f));
+  EXPECT_FLOAT_EQ(font().lineWidth("\xC3", 40.0f), question);  // cut-off sequence
+  EXPECT_FLOAT_EQ(font().lineWidth("\xFF", 40.0f), question);  // never valid
 }
 
 TEST_F(FontAtlasTest, LaidOutGlyphsStayInsideTheMeasuredBox) {

@@ -27,6 +27,7 @@ constexpr int kAtlasWidth = 1024;
 
 // Index of a code point in one baked size, or that of '?' for anything not baked.
 int glyphIndex(std::uint32_t codepoint) {
+  if (codepoint == '\t') return ' ' - kAsciiFirst;  // a tab in a line of text is a gap
   if (codepoint >= kAsciiFirst && codepoint < kAsciiFirst + kAsciiCount) {
     return static_cast<int>(codepoint) - kAsciiFirst;
   }
