@@ -13,6 +13,7 @@ bool Animator::getBool(std::string_view name) const {
 
 void Animator::setTrigger(std::string_view name) {
   pending_.insert_or_assign(std::string(name), true);
+  if (fired_.size() == kTriggerHistory) fired_.erase(fired_.begin());
   fired_.emplace_back(name);
 }
 

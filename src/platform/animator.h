@@ -2,6 +2,7 @@
 // the renderer may read) without any animation clips.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,7 +20,9 @@ class Animator : public Behaviour<Animator> {
   void resetTrigger(std::string_view name);
   // Triggers fired and not yet consumed or reset.
   bool triggerPending(std::string_view name) const;
-  // Every trigger ever fired, in order (for tests and the console).
+  // The triggers fired lately, oldest first (for tests and the console). Only the last
+  // kTriggerHistory are kept: some controllers are fired every step for as long as they live.
+  static constexpr std::size_t kTriggerHistory = 64;
   const std::vector<std::string>& firedTriggers() const { return fired_; }
   // The last trigger fired, or "" if none.
   std::string lastTrigger() const { return fired_.empty() ? std::string() : fired_.back(); }

@@ -15,11 +15,14 @@ bool loops(const vx::World& world, const std::string& sourceName) {
   return source && source->loop;
 }
 
+// The menu and the run each have their music and switch from one to the other; should two loops
+// play at once, the one made last (the newer scene's) is heard.
 std::string playingMusic(const vx::World& world) {
+  std::string music;
   for (const vx::AudioSource* source : world.findObjectsOfType<vx::AudioSource>()) {
-    if (source->loop && source->isPlaying() && source->clip.valid()) return source->clip.name;
+    if (source->loop && source->isPlaying() && source->clip.valid()) music = source->clip.name;
   }
-  return {};
+  return music;
 }
 
 }  // namespace
