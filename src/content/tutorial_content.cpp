@@ -135,7 +135,7 @@ vx::Ref<vx::Object> pointerAt(vx::World& world, vx::Object* hud, std::string_vie
   vx::Object* at = hud ? descendant(*hud, target) : nullptr;
   if (!at) at = anyObject(world, target);
   if (!at) return {};
-  const Place place = fromBelow ? Place{{0.5f, 1}, {0.5f, 0}, {0, 24}, {110, 130}}
+  const Place place = fromBelow ? Place{{0.5f, 1}, {0.5f, 0}, {0, 70}, {110, 130}}
                                 : Place{{0.5f, 0}, {0.5f, 1}, {0, -24}, {110, 130}};
   vx::Object& pointer = arrow(world, std::string(target) + "Pointer", *at, place,
                               fromBelow ? Heading::Up : Heading::Down);
@@ -193,12 +193,15 @@ void addWelcome(vx::World& world) {
   box.add<LoginText>().text = text;
 }
 
+// The tip sits over the loading bar, clear of the objectives above and the steering buttons
+// below; the longest tip just fits its width on one line.
 void addTip(vx::World& world) {
   vx::Object* loading = anyObject(world, "LoadingScreen");
   if (!loading) return;
   vx::Object& box =
-      widget(world, "TipText", *loading, {{0.5f, 1}, {0.5f, 1}, {0, -140}, {1060, 90}});
-  vx::Text& text = label(box, "", 24, kWhite);
+      widget(world, "TipText", *loading, {{0.5f, 1}, {0.5f, 1}, {0, -470}, {1060, 90}});
+  backdrop(box);
+  vx::Text& text = label(box, "", 28, vx::Color::fromBytes(220, 232, 255));
   text.bold = false;
   box.add<RandomTips>().mytext = text;
 }
