@@ -31,7 +31,7 @@ using kit::Place;
 using kit::widget;
 
 const vx::Color kScreenShade = vx::Color::fromBytes(4, 6, 20, 235);
-const vx::Color kCardColour = vx::Color::fromBytes(14, 22, 56, 230);
+const vx::Color kCardColour = vx::Color::fromBytes(14, 22, 56, 250);
 const vx::Color kTiltColour = vx::Color::fromBytes(30, 110, 200, 235);
 const vx::Color kButtonsColour = vx::Color::fromBytes(150, 70, 30, 235);
 const vx::Color kVideoColour = vx::Color::fromBytes(40, 150, 80, 240);
@@ -175,9 +175,11 @@ void buildRunFlowScreens(vx::World& world) {
     if (auto* source = music->get<vx::AudioSource>()) source->playOnAwake = false;
     ui->GoogleAndAudio = music;
   }
+  // The steering buttons come up with the control choice, under the loading screen that still
+  // covers the track.
+  buildSteeringButtons(world, *ui);
   buildLoadingScreen(world, *ui);
   buildControlPanel(world, *ui);
-  buildSteeringButtons(world, *ui);
   buildLowKryptonitePanel(world, *ui);
   buildForAll(world, *ui);
 }
