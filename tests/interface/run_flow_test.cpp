@@ -320,6 +320,21 @@ TEST_F(RunFlowTest, AWatchedRewardVideoGivesTwoKryptonitesAndClosesTheLowKrypton
   EXPECT_FALSE(player().dead) << "the reward pays for the revive";
 }
 
+TEST_F(RunFlowTest, AVideoWhoseScreenEndsWithoutACloseEarnsNothingAndSaysSo) {
+  startRun(world, Controls::Tilt);
+  stepSeconds(2);
+  ASSERT_TRUE(ZetAdsManager::Instance && ZetAdsManager::Instance->m_reward_isLoaded);
+  ui().EarnReward();
+  step(10);
+  ZetAdsManager::Instance->RewardedVideoAdDestroy();
+  step(10);
+  EXPECT_EQ(ui().lives, 0);
+  EXPECT_NE(label("No Luck! Skipped."), nullptr);
+  EXPECT_EQ(label("+2 Kryptonites."), nullptr);
+  stepSeconds(2.1f);
+  EXPECT_EQ(label("No Luck! Skipped."), nullptr);
+}
+
 TEST_F(RunFlowTest, WithNoVideoLoadedTheRewardButtonAsksToCheckTheNetwork) {
   step();
   ASSERT_TRUE(ZetAdsManager::Instance);
