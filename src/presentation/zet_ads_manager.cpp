@@ -120,7 +120,12 @@ void ZetAdsManager::LoadInterstitial() {
   on.didFail = handler(&ZetAdsManager::interstitialFailed);
   on.willLogImpression = handler(&ZetAdsManager::interstitialImpression);
   on.didClick = handler(&ZetAdsManager::interstitialClicked);
-  on.didClose = handler(&ZetAdsManager::interstitialClosed);
+  // A close disposes the advert that closed: by the time an interstitial shown when leaving a run
+  // closes, the next scene may have loaded a fresh one into the field.
+  on.didClose = [self = vx::Ref<ZetAdsManager>(this),
+                 advert = std::weak_ptr<vx::ads::Interstitial>(interstitialAd)] {
+    if (ZetAdsManager* manager = self.get()) manager->interstitialClosed(advert.lock());
+  };
   on.activityDestroyed = handler(&ZetAdsManager::interstitialScreenEnded);
   interstitialAd->load();
 }
@@ -152,10 +157,10 @@ void ZetAdsManager::interstitialFailed(const std::string& error) {
 void ZetAdsManager::interstitialImpression() { log("Interstitial ad logged impression."); }
 void ZetAdsManager::interstitialClicked() { log("Interstitial ad clicked."); }
 
-void ZetAdsManager::interstitialClosed() {
+void ZetAdsManager::interstitialClosed(const std::shared_ptr<vx::ads::Interstitial>& closed) {
   log("Interstitial ad did close.");
   didClose = true;
-  if (interstitialAd) interstitialAd->dispose();
+  if (closed) closed->dispose();
 }
 
 void ZetAdsManager::interstitialScreenEnded() {
@@ -179,7 +184,10 @@ void ZetAdsManager::LoadRewardedVideo() {
   on.didClick = handler(&ZetAdsManager::videoClicked);
   on.rewardValidated = handler(&ZetAdsManager::rewardValidated);
   on.rewardNotValidated = handler(&ZetAdsManager::rewardNotValidated);
-  on.didClose = handler(&ZetAdsManager::videoClosed);
+  on.didClose = [self = vx::Ref<ZetAdsManager>(this),
+                 advert = std::weak_ptr<vx::ads::RewardedVideo>(rewardedVideoAd)] {
+    if (ZetAdsManager* manager = self.get()) manager->videoClosed(advert.lock());
+  };
   on.activityDestroyed = handler(&ZetAdsManager::videoScreenEnded);
   rewardedVideoAd->load();
 }
@@ -215,10 +223,10 @@ void ZetAdsManager::rewardNotValidated() {
   log("Rewarded video ad not validated, or no response from server");
 }
 
-void ZetAdsManager::videoClosed() {
+void ZetAdsManager::videoClosed(const std::shared_ptr<vx::ads::RewardedVideo>& closed) {
   log("Rewarded video ad did close.");
   m_reward_didClose = true;
-  if (rewardedVideoAd) rewardedVideoAd->dispose();
+  if (closed) closed->dispose();
 }
 
 void ZetAdsManager::videoScreenEnded() {

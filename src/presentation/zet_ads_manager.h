@@ -61,7 +61,7 @@ class ZetAdsManager : public vx::Behaviour<ZetAdsManager> {
   void interstitialFailed(const std::string& error);
   void interstitialImpression();
   void interstitialClicked();
-  void interstitialClosed();
+  void interstitialClosed(const std::shared_ptr<vx::ads::Interstitial>& closed);
   void interstitialScreenEnded();
   void videoLoaded();
   void videoFailed(const std::string& error);
@@ -69,7 +69,7 @@ class ZetAdsManager : public vx::Behaviour<ZetAdsManager> {
   void videoClicked();
   void rewardValidated();
   void rewardNotValidated();
-  void videoClosed();
+  void videoClosed(const std::shared_ptr<vx::ads::RewardedVideo>& closed);
   void videoScreenEnded();
 };
 

@@ -104,6 +104,31 @@ TEST_F(ZetAdsManagerTest, ShowingTheInterstitialTwiceAfterOneLoadShowsItOnce) {
   EXPECT_FALSE(refusedAShow()) << "the second call never reached the network";
 }
 
+TEST_F(ZetAdsManagerTest, AClosingAdvertDisposesItselfAndNotTheOneLoadedWhileItShowed) {
+  manager.LoadInterstitial();
+  manager.LoadRewardedVideo();
+  step(2);
+  manager.ShowInterstitial();
+  manager.ShowRewardedVideo();
+  const auto shownInterstitial = manager.interstitialAd;
+  const auto shownVideo = manager.rewardedVideoAd;
+  // Leaving a run: the next scene loads fresh adverts while the shown ones are still up.
+  manager.LoadInterstitial();
+  manager.LoadRewardedVideo();
+  step(2);
+  ASSERT_TRUE(manager.isLoaded);
+  ASSERT_TRUE(manager.m_reward_isLoaded);
+  step(static_cast<int>(2.5f / kFrame));  // both shown adverts time out and close
+  EXPECT_TRUE(manager.didClose);
+  EXPECT_TRUE(manager.m_reward_didClose);
+  EXPECT_TRUE(shownInterstitial->isDisposed());
+  EXPECT_TRUE(shownVideo->isDisposed());
+  EXPECT_FALSE(manager.interstitialAd->isDisposed());
+  EXPECT_FALSE(manager.rewardedVideoAd->isDisposed());
+  manager.ShowInterstitial();
+  EXPECT_TRUE(manager.interstitialAd->isShowing());
+}
+
 TEST_F(ZetAdsManagerTest, TheRewardedVideoShowsOnlyOnceItsLoadHasBeenHeard) {
   manager.LoadRewardedVideo();
   manager.ShowRewardedVideo();
