@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content/widget_kit.h"
+#include "interface/galaxies.h"
 #include "interface/lvl_image_handler.h"
 #include "interface/menu_handler.h"
 #include "interface/progress_keys.h"
@@ -41,11 +42,7 @@ using kit::label;
 using kit::Place;
 using kit::widget;
 
-// The galaxies in the order of their buttons, each as its name is shown in the game.
-constexpr std::array<const char*, 12> kGalaxies = {
-    "Galaxy: Milky Way",   "Galaxy: Andromeda", "Galaxy: Whirlpool",   "Galaxy: Triangulum",
-    "Galaxy: Messier",     "Galaxy: Sombrero",  "Galaxy: Magellanic",  "Galaxy: PinWheels",
-    "Galaxy: Centaurus A", "Galaxy: Black Eye", "Galaxy: Sagittarius", "Galaxy: Cirinus"};
+// The galaxies' names are shown as "Galaxy: " and the name; the map's cards show the name alone.
 constexpr std::string_view kGalaxyPrefix = "Galaxy: ";
 // Hues of the galaxy pictures, so that neighbours on the map never look alike.
 constexpr std::array<float, 12> kGalaxyHues = {0.60f, 0.78f, 0.52f, 0.08f, 0.92f, 0.14f,
@@ -251,15 +248,16 @@ void buildGalaxyMap(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIM
 
   constexpr float kCellWidth = 320;
   constexpr float kCellHeight = 290;
-  for (std::size_t i = 0; i < kGalaxies.size(); ++i) {
+  for (std::int32_t i = 0; i < galaxies::kCount; ++i) {
+    const char* name = galaxies::galaxy(i).name;
     const float x = (static_cast<float>(i % 3) - 1) * (kCellWidth + 24);
     const float y = 490 + static_cast<float>(i / 3) * (kCellHeight + 20);
     vx::Object& cell =
-        widget(world, kGalaxies[i], map, {{0.5f, 0}, {0.5f, 0}, {x, y}, {kCellWidth, kCellHeight}});
+        widget(world, name, map, {{0.5f, 0}, {0.5f, 0}, {x, y}, {kCellWidth, kCellHeight}});
     vx::Image& card = backdrop(cell, kGalaxyCard);
     vx::Button& press = kit::clickingButton(cell);
     if (ui) {
-      press.bind(*ui, "PlayButton", {static_cast<std::int32_t>(i)});
+      press.bind(*ui, "PlayButton", {i});
       ui->Level_Buttons.push_back(press);
     }
 
@@ -275,7 +273,7 @@ void buildGalaxyMap(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIM
     vx::Object& number = widget(world, "Number", cell, {{0, 0}, {0, 0}, {14, 8}, {80, 60}});
     label(number, std::to_string(i + 1), 44, kit::kStarColour).alignment = vx::TextAlign::UpperLeft;
     vx::Object& caption = widget(world, "Name", cell, {{0.5f, 1}, {0.5f, 1}, {0, -10}, {310, 64}});
-    label(caption, std::string(std::string_view(kGalaxies[i]).substr(kGalaxyPrefix.size())), 38,
+    label(caption, std::string(std::string_view(name).substr(kGalaxyPrefix.size())), 38,
           kit::kWhite);
 
     // Drawn last, over everything the cell shows, while the galaxy is locked.
@@ -394,7 +392,7 @@ void buildRecords(vx::World& world, vx::Object& canvas, MenuHandler& menu) {
        kit::kDestructionColour},
       {"Best hit", std::to_string(read(store, keys::MaxHit)), kTitleColour},
       {"Galaxies cleared",
-       std::to_string(read(store, keys::Passed_Levels)) + " / " + std::to_string(kGalaxies.size()),
+       std::to_string(read(store, keys::Passed_Levels)) + " / " + std::to_string(galaxies::kCount),
        kit::kKryptoniteColour},
   }};
   for (std::size_t i = 0; i < rows.size(); ++i) {
