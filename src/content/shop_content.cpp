@@ -11,7 +11,6 @@
 #include "content/ship_model_choice.h"
 #include "content/shop_labels.h"
 #include "content/showcase_stage.h"
-#include "content/upgrade_purchase.h"
 #include "content/widget_kit.h"
 #include "core/player.h"
 #include "interface/character_selection.h"
@@ -383,10 +382,12 @@ void buildUpgradeRow(vx::World& world, vx::Object& parent, std::size_t item, Pla
   ship->UpgradeImages.emplace_back(bar);
   ship->Price.emplace_back(price);
   ship->UpgradeButtons.emplace_back(buy);
-  auto& purchase = buy.object().add<UpgradePurchase>();
-  purchase.ship = *ship;
-  purchase.item = static_cast<std::int32_t>(item);
-  buy.bind(purchase, "Buy");
+  // Row 0 is the laser's cooling; rows 1 to 4 the durations the ship numbers the same way.
+  if (item == 0) {
+    buy.bind(*ship, "UpgradeCoolDown");
+  } else {
+    buy.bind(*ship, "multipleUpgrades", {static_cast<std::int32_t>(item)});
+  }
 }
 
 // A tile of the store: what it sells, how many are owned, and a button that pays 200 stars.

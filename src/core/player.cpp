@@ -212,6 +212,8 @@ void Player::describe(vx::TypeBuilder<Player>& t) {
       .op("FireMisseleContiously", &Player::FireMisseleContiously)
       .op("DestroyAllEnemies", &Player::DestroyAllEnemies)
       .op("CheckAllForUpgrades", &Player::CheckAllForUpgrades)
+      .op("UpgradeCoolDown", &Player::UpgradeCoolDown)
+      .op("multipleUpgrades", &Player::multipleUpgrades)
       .op("CoolDownTimeCheck", &Player::CoolDownTimeCheck)
       .op("priceAndImage", &Player::priceAndImage)
       .op("StopInteractionWithButtons", &Player::StopInteractionWithButtons);
