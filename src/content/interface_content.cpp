@@ -110,6 +110,8 @@ void buildWeaponPanels(vx::World& world, vx::Object& hud, UIManager& ui) {
   vx::Object& bombs = widget(world, "BombPanel", hud, {{1, 1}, {1, 1}, {-30, -440}, {180, 180}});
   backdrop(bombs, vx::Color::fromBytes(120, 30, 30, 200));
   clickingButton(bombs);
+  vx::Object& sign = widget(world, "BombLabel", bombs, {{0.5f, 0}, {0.5f, 0}, {0, 30}, {170, 60}});
+  label(sign, "BOMB", 30, kWhite);
   vx::Object& count = widget(world, "BombText", bombs, {{0.5f, 1}, {0.5f, 1}, {0, -10}, {170, 60}});
   ui.BombText = label(count, "x 0", 44, vx::Color::fromBytes(255, 230, 210));
   ui.BombPanel = bombs;

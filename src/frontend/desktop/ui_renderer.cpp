@@ -100,7 +100,10 @@ int UiRenderer::draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPoint
     drawWidget(*object, screen, scale, pointer);
   for (const vx::OverlayLabel& label : world.overlay().labels()) {
     TextRenderer& renderer = label.style.bold ? *boldText_ : *regularText_;
-    renderer.draw(*batch_, label.text, toUi(label.rect), overlayTextStyle(label.style));
+    const TextStyle style = overlayTextStyle(label.style);
+    const float width = renderer.atlas().measure(label.text, style.pixelSize).width;
+    renderer.draw(*batch_, label.text,
+                  keepLabelOnScreen(toUi(label.rect), width, style.horizontal, screen.x), style);
   }
   batch_->end();
   return batch_->drawCalls();

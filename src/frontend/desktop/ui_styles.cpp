@@ -61,4 +61,18 @@ TextStyle widgetTextStyle(const vx::Text& text, float scale) {
   return out;
 }
 
+UiRect keepLabelOnScreen(const UiRect& area, float textWidth, HorizontalAlign horizontal,
+                         float screenWidth) {
+  float left = area.x;
+  if (horizontal == HorizontalAlign::Centre) left += (area.width - textWidth) / 2;
+  if (horizontal == HorizontalAlign::Right) left += area.width - textWidth;
+  float shift = 0;
+  if (left + textWidth > screenWidth) shift = screenWidth - (left + textWidth);
+  // A line wider than the screen keeps its start in view.
+  if (left + shift < 0) shift = -left;
+  UiRect moved = area;
+  moved.x += shift;
+  return moved;
+}
+
 }  // namespace vx::desktop

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frontend/desktop/text/text_renderer.h"
+#include "frontend/desktop/ui/ui_batch.h"
 #include "platform/overlay.h"
 
 namespace vx {
@@ -16,5 +17,10 @@ void alignmentOf(vx::TextAlign alignment, HorizontalAlign& horizontal, VerticalA
 TextStyle overlayTextStyle(const vx::LabelStyle& style);
 // Text widgets are sized in reference pixels: `scale` screen pixels each.
 TextStyle widgetTextStyle(const vx::Text& text, float scale);
+// An overlay label's rectangle, moved sideways just enough that a line `textWidth` pixels wide,
+// aligned in it as `horizontal` says, stays on a screen `screenWidth` pixels wide. Labels are
+// placed by fractions of the screen, and on a narrow one their text can run past its edge.
+UiRect keepLabelOnScreen(const UiRect& area, float textWidth, HorizontalAlign horizontal,
+                         float screenWidth);
 
 }  // namespace vx::desktop

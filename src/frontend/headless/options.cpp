@@ -127,7 +127,7 @@ std::string usage() {
          "  --data-dir DIR     folder of the stored progress (default: the user's data folder)\n"
          "  --memory-store     keep the stored progress in memory only\n"
          "  --frame-time S     seconds per frame (default 1/60)\n"
-         "  --autoplay         the autopilot plays one run and a summary is printed\n"
+         "  --autoplay         the autopilot plays from the menu on; a summary is printed\n"
          "  --seconds S        how long the autopilot plays (default 60)\n"
          "  --help             print this text\n"
          "\n"
