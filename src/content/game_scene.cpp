@@ -2,6 +2,8 @@
 
 #include "content/ads_content.h"
 #include "content/boss_content.h"
+#include "content/camera_controls_content.h"
+#include "content/colour_effects_content.h"
 #include "content/interface_content.h"
 #include "content/loader_scene.h"
 #include "content/menu_content.h"
@@ -57,6 +59,8 @@ void buildGameScene(vx::World& world) {
   buildMenus(world);
   buildShop(world);
   buildTutorial(world);
+  buildCameraAndTouchControls(world);
+  buildColourEffects(world);
 }
 
 void registerScenes(vx::World& world) {

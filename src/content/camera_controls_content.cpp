@@ -1,0 +1,7 @@
+#include "content/camera_controls_content.h"
+
+namespace game {
+
+void buildCameraAndTouchControls(vx::World&) {}
+
+}  // namespace game

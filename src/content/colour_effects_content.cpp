@@ -1,0 +1,7 @@
+#include "content/colour_effects_content.h"
+
+namespace game {
+
+void buildColourEffects(vx::World&) {}
+
+}  // namespace game
