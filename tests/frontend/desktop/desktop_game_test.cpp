@@ -1,5 +1,6 @@
-// The real game in a window under a virtual display: a rendered frame saved as a PNG that shows
-// the sky and the ship where they belong, and a clean start and exit with no sound device.
+// The real game in a window under a virtual display: rendered frames saved as PNGs that show the
+// menu and, in a run, the sky and the ship where they belong; a clean start and exit with no
+// sound device.
 // Needs a display (run under xvfb-run).
 #include <gtest/gtest.h>
 
@@ -78,6 +79,49 @@ float mean(const vx::Texture& image, float x0, float y0, float x1, float y1) {
     }
   }
   return static_cast<float>(sum / std::max(count, 1));
+}
+
+struct Colour {
+  float r = 0, g = 0, b = 0;
+};
+
+Colour meanColour(const vx::Texture& image, float x0, float y0, float x1, float y1) {
+  Colour sum;
+  int count = 0;
+  for (int y = pixels(y0, image.height); y < pixels(y1, image.height); ++y) {
+    for (int x = pixels(x0, image.width); x < pixels(x1, image.width); ++x) {
+      const auto i = static_cast<std::size_t>((y * image.width + x) * 4);
+      sum.r += image.rgba[i];
+      sum.g += image.rgba[i + 1];
+      sum.b += image.rgba[i + 2];
+      ++count;
+    }
+  }
+  const auto n = static_cast<float>(std::max(count, 1));
+  return {sum.r / n, sum.g / n, sum.b / n};
+}
+
+TEST_F(DesktopGame, OpensOnTheMainMenuWithItsPlayButtonUnderTheTitle) {
+  const std::filesystem::path shot = folder_ / "menu.png";
+  ASSERT_EQ(run("ALSOFT_DRIVERS=null",
+                "--window 360x640 --seed 5 --mute --frames 30 --screenshot " + shot.string()),
+            0)
+      << read("err.txt");
+  vx::Log log;
+  const auto bytes = vx::readFileBytes(shot, log);
+  ASSERT_TRUE(bytes.has_value());
+  const auto image = vx::decodeImage(*bytes, "menu", log);
+  ASSERT_NE(image, nullptr);
+
+  // The big orange PLAY button across the middle, a third of the way down.
+  const Colour play = meanColour(*image, 0.3f, 0.35f, 0.7f, 0.4f);
+  EXPECT_GT(play.r, 170.0f);
+  EXPECT_GT(play.r, play.g + 50.0f);
+  EXPECT_LT(play.b, 90.0f);
+  // Above it the title, light blue letters on the dark sky.
+  EXPECT_GT(brightest(*image, 0.1f, 0.16f, 0.9f, 0.24f), 150.0f);
+  const Colour title = meanColour(*image, 0.1f, 0.16f, 0.9f, 0.24f);
+  EXPECT_GT(title.b, title.r);
 }
 
 TEST_F(DesktopGame, ScreenshotShowsADarkSkyAndTheBrightShipLowInTheMiddle) {
