@@ -27,7 +27,7 @@ class HeadlessRunner {
   // Runs the script against the loaded game scene; the program's exit code (0, or 1 after a
   // wrong line, reported on `errors`).
   int run(std::istream& script, std::ostream& out, std::ostream& errors);
-  // Starts a run and lets the autopilot play it for `seconds`, then prints what happened.
+  // Lets the autopilot play from the menu on for `seconds`, then prints what happened.
   int autoplay(float seconds, std::ostream& out);
 
  private:
