@@ -28,6 +28,8 @@
 #include "presentation/animator_glow.h"
 #include "presentation/audio_main.h"
 #include "presentation/audio_script.h"
+#include "presentation/fetch_image.h"
+#include "presentation/fetch_name.h"
 #include "presentation/locked_look.h"
 #include "presentation/orientation_layout.h"
 #include "presentation/toggle_text.h"
@@ -449,11 +451,13 @@ vx::Object& buildTopBar(vx::World& world, MenuHandler& menu) {
     menu.ScorePanel = *scores;
   }
   vx::Object& picture = widget(world, "FbImage", bar, {{0, 0}, {0, 0}, {30, 150}, {110, 110}});
+  // The badge stands in until the player's own picture replaces it.
   picture.add<vx::RawImage>().texture = profilePicture();
+  picture.add<FetchImage>();
   vx::Object& greeting =
       widget(world, "Greeting", picture, {{1, 0.5f}, {0, 0.5f}, {16, 0}, {400, 70}});
-  label(greeting, read(world.settings(), keys::name), 40, kit::kWhite).alignment =
-      vx::TextAlign::MiddleLeft;
+  label(greeting, "", 40, kit::kWhite).alignment = vx::TextAlign::MiddleLeft;
+  greeting.add<FetchName>();
   menu.FbImage = picture;
   return bar;
 }
