@@ -46,39 +46,23 @@ constexpr const char* kEffectsButton = "EffectsButton";
 enum class IconShape { Disc, Ring, Diamond };
 
 std::shared_ptr<vx::Texture> icon(std::string name, vx::Color colour, IconShape shape) {
-  constexpr int kSide = 32;
-  auto texture = std::make_shared<vx::Texture>();
-  texture->name = std::move(name);
-  texture->width = kSide;
-  texture->height = kSide;
-  texture->rgba.assign(static_cast<std::size_t>(kSide * kSide * 4), 0);
-  const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel * 255 + 0.5f); };
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      const float dx = (static_cast<float>(x) + 0.5f) / (kSide / 2.0f) - 1;
-      const float dy = (static_cast<float>(y) + 0.5f) / (kSide / 2.0f) - 1;
-      const float radius = std::sqrt(dx * dx + dy * dy);
-      bool inside = false;
-      switch (shape) {
-        case IconShape::Disc:
-          inside = radius <= 0.9f;
-          break;
-        case IconShape::Ring:
-          inside = radius <= 0.9f && radius >= 0.5f;
-          break;
-        case IconShape::Diamond:
-          inside = std::fabs(dx) + std::fabs(dy) <= 0.9f;
-          break;
-      }
-      if (!inside) continue;
-      const auto at = static_cast<std::size_t>((y * kSide + x) * 4);
-      texture->rgba[at] = byte(colour.r);
-      texture->rgba[at + 1] = byte(colour.g);
-      texture->rgba[at + 2] = byte(colour.b);
-      texture->rgba[at + 3] = byte(colour.a);
+  const vx::Color clear{0, 0, 0, 0};
+  return kit::paintedTexture(std::move(name), 32, [&](float x, float y) {
+    const float radius = std::sqrt(x * x + y * y);
+    bool inside = false;
+    switch (shape) {
+      case IconShape::Disc:
+        inside = radius <= 0.9f;
+        break;
+      case IconShape::Ring:
+        inside = radius <= 0.9f && radius >= 0.5f;
+        break;
+      case IconShape::Diamond:
+        inside = std::fabs(x) + std::fabs(y) <= 0.9f;
+        break;
     }
-  }
-  return texture;
+    return inside ? colour : clear;
+  });
 }
 
 vx::LabelStyle style(int referenceSize, float scale, vx::Color colour, vx::TextAlign alignment) {

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,13 +23,10 @@ namespace game {
 namespace {
 
 using kit::backdrop;
-using kit::childText;
-using kit::clickingButton;
 using kit::kDestructionColour;
 using kit::kKryptoniteColour;
 using kit::kStarColour;
 using kit::kWhite;
-using kit::label;
 using kit::Place;
 using kit::widget;
 
@@ -50,30 +46,13 @@ constexpr vx::Vec2 kObjectivesInRun{0, -16};
 constexpr vx::Vec2 kObjectivesSize{980, 320};
 constexpr float kLineHeight = 72;
 
-// A small picture drawn in code: `inside` says which points of the square [-1, 1]^2 (y down)
-// are painted.
-std::shared_ptr<vx::Texture> picture(std::string name, vx::Color colour,
-                                     const std::function<bool(float, float)>& inside) {
-  constexpr int kSide = 48;
-  auto texture = std::make_shared<vx::Texture>();
-  texture->name = std::move(name);
-  texture->width = kSide;
-  texture->height = kSide;
-  texture->rgba.assign(static_cast<std::size_t>(kSide * kSide * 4), 0);
-  const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel * 255 + 0.5f); };
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      const float px = (static_cast<float>(x) + 0.5f) / (kSide / 2.0f) - 1;
-      const float py = (static_cast<float>(y) + 0.5f) / (kSide / 2.0f) - 1;
-      if (!inside(px, py)) continue;
-      const auto at = static_cast<std::size_t>((y * kSide + x) * 4);
-      texture->rgba[at] = byte(colour.r);
-      texture->rgba[at + 1] = byte(colour.g);
-      texture->rgba[at + 2] = byte(colour.b);
-      texture->rgba[at + 3] = byte(colour.a);
-    }
-  }
-  return texture;
+// A small icon drawn in code: `inside` says which points of the square [-1, 1]^2 (y down) are
+// painted in `colour`.
+template <class Inside>
+std::shared_ptr<vx::Texture> picture(std::string name, vx::Color colour, Inside inside) {
+  const vx::Color clear{0, 0, 0, 0};
+  return kit::paintedTexture(std::move(name), 48,
+                             [&](float x, float y) { return inside(x, y) ? colour : clear; });
 }
 
 float distanceToSegment(float px, float py, float ax, float ay, float bx, float by) {
@@ -122,19 +101,9 @@ vx::RawImage& pictureWidget(vx::World& world, std::string name, vx::Object& pare
   return image;
 }
 
-vx::Text& text(vx::World& world, std::string name, vx::Object& parent, const Place& place,
-               std::string words, int fontSize, vx::Color colour) {
-  vx::Object& holder = widget(world, std::move(name), parent, place);
-  return label(holder, std::move(words), fontSize, colour);
-}
-
 vx::Button& bigButton(vx::World& world, std::string name, vx::Object& parent, const Place& place,
                       vx::Color colour, std::string words) {
-  vx::Object& holder = widget(world, std::move(name), parent, place);
-  backdrop(holder, colour);
-  vx::Button& button = clickingButton(holder);
-  childText(world, "Label", holder, std::move(words), 56, kWhite);
-  return button;
+  return kit::textButton(world, std::move(name), parent, place, colour, std::move(words), 56);
 }
 
 vx::Object& screen(vx::World& world, std::string name) {
@@ -167,8 +136,8 @@ void buildObjectivesPanel(vx::World& world, UIManager& ui, ManagerExtension& ext
   placement.whileLoading.offset = kObjectivesWhileLoading;
   placement.otherwise = {{0.5f, 1}, {0.5f, 1}, kObjectivesInRun};
 
-  ui.LevelName = text(world, "LevelName", panel, {{0.5f, 0}, {0.5f, 0}, {0, 14}, {920, 64}}, "", 50,
-                      kStarColour);
+  ui.LevelName = kit::textAt(world, "LevelName", panel, {{0.5f, 0}, {0.5f, 0}, {0, 14}, {920, 64}},
+                             "", 50, kStarColour);
   vx::Object& rule = widget(world, "Rule", panel, {{0.5f, 0}, {0.5f, 0}, {0, 84}, {900, 4}});
   backdrop(rule, vx::Color::fromBytes(120, 140, 200, 120));
 
@@ -183,8 +152,8 @@ void buildObjectivesPanel(vx::World& world, UIManager& ui, ManagerExtension& ext
     mark.add<vx::RawImage>().texture = tick;
     mark.setActive(false);
     extension.ChecklistChallanges.push_back(mark);
-    vx::Text& words =
-        text(world, row + "Text", panel, {{0, 0}, {0, 0}, {120, top}, {830, 68}}, "", 40, kWhite);
+    vx::Text& words = kit::textAt(world, row + "Text", panel,
+                                  {{0, 0}, {0, 0}, {120, top}, {830, 68}}, "", 40, kWhite);
     words.alignment = vx::TextAlign::MiddleLeft;
     extension.LoadingChallanges.push_back(words);
   }
@@ -196,8 +165,8 @@ void buildNotice(vx::World& world, ManagerExtension& extension) {
       topPanel(world, "NotiticationTransform", {0, 620}, {820, 110}, kNoticeColour);
   pictureWidget(world, "NoticeTick", notice, {{0, 0.5f}, {0, 0.5f}, {24, 0}, {72, 72}},
                 tickPicture());
-  vx::Text& words = text(world, "NoticeText", notice, {{0, 0.5f}, {0, 0.5f}, {110, 0}, {690, 90}},
-                         "", 48, kWhite);
+  vx::Text& words = kit::textAt(world, "NoticeText", notice,
+                                {{0, 0.5f}, {0, 0.5f}, {110, 0}, {690, 90}}, "", 48, kWhite);
   words.alignment = vx::TextAlign::MiddleLeft;
   extension.NotiticationTransform = notice;
 }
@@ -207,10 +176,10 @@ void buildLevelCleared(vx::World& world, UIManager& ui) {
   vx::Object& card =
       widget(world, "Card", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 1180}});
   backdrop(card, kCardColour);
-  text(world, "Title", card, {{0.5f, 0}, {0.5f, 0}, {0, 50}, {860, 110}}, "LEVEL CLEARED", 84,
-       kStarColour);
-  text(world, "Subtitle", card, {{0.5f, 0}, {0.5f, 0}, {0, 165}, {860, 60}},
-       "The next galaxy is open", 40, kSoftWhite);
+  kit::textAt(world, "Title", card, {{0.5f, 0}, {0.5f, 0}, {0, 50}, {860, 110}}, "LEVEL CLEARED",
+              84, kStarColour);
+  kit::textAt(world, "Subtitle", card, {{0.5f, 0}, {0.5f, 0}, {0, 165}, {860, 60}},
+              "The next galaxy is open", 40, kSoftWhite);
 
   struct Row {
     const char* name;
@@ -227,11 +196,11 @@ void buildLevelCleared(vx::World& world, UIManager& ui) {
                               {{0.5f, 0}, {0.5f, 0}, {0, top}, {780, 100}});
     backdrop(line, vx::Color::fromBytes(255, 255, 255, 18));
     pictureWidget(world, "Icon", line, {{0, 0.5f}, {0, 0.5f}, {16, 0}, {80, 80}}, row.icon);
-    text(world, "Caption", line, {{0, 0.5f}, {0, 0.5f}, {120, 0}, {360, 90}}, row.caption, 44,
-         row.colour)
+    kit::textAt(world, "Caption", line, {{0, 0.5f}, {0, 0.5f}, {120, 0}, {360, 90}}, row.caption,
+                44, row.colour)
         .alignment = vx::TextAlign::MiddleLeft;
-    vx::Text& figure = text(world, "Figure", line, {{0, 0.5f}, {0, 0.5f}, {480, 0}, {290, 90}},
-                            " : 0", 52, kWhite);
+    vx::Text& figure = kit::textAt(world, "Figure", line,
+                                   {{0, 0.5f}, {0, 0.5f}, {480, 0}, {290, 90}}, " : 0", 52, kWhite);
     figure.alignment = vx::TextAlign::MiddleLeft;
     ui.LevelClearText.push_back(figure);
     top += 120;
@@ -254,9 +223,9 @@ void buildShopIntro(vx::World& world, UIManager& ui) {
   vx::Object& card = widget(world, "Card", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {880, 760}});
   backdrop(card, kCardColour);
   pictureWidget(world, "Icon", card, {{0.5f, 0}, {0.5f, 0}, {0, 40}, {120, 120}}, starPicture());
-  text(world, "Title", card, {{0.5f, 0}, {0.5f, 0}, {0, 180}, {840, 100}}, "THE SHOP IS OPEN", 72,
-       kStarColour);
-  text(
+  kit::textAt(world, "Title", card, {{0.5f, 0}, {0.5f, 0}, {0, 180}, {840, 100}},
+              "THE SHOP IS OPEN", 72, kStarColour);
+  kit::textAt(
       world, "Body", card, {{0.5f, 0}, {0.5f, 0}, {0, 300}, {820, 200}},
       "Spend your stars on new ships,\nbombs, kryptonites and upgrades.\nFind it in the main menu.",
       40, kSoftWhite);

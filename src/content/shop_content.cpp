@@ -27,7 +27,6 @@ namespace {
 
 using kit::backdrop;
 using kit::childText;
-using kit::clickingButton;
 using kit::kKryptoniteColour;
 using kit::kStarColour;
 using kit::kWhite;
@@ -224,11 +223,7 @@ void bindIfOffered(vx::Button& button, vx::Component* target, const std::string&
 vx::Button& textButton(vx::World& world, const std::string& name, vx::Object& parent,
                        const Place& place, const std::string& words, int fontSize,
                        vx::Color colour) {
-  vx::Object& object = widget(world, name, parent, place);
-  backdrop(object, colour);
-  vx::Button& button = clickingButton(object);
-  childText(world, name + "Label", object, words, fontSize, kWhite);
-  return button;
+  return kit::textButton(world, name, parent, place, colour, words, fontSize);
 }
 
 // A "STARS" caption and the live count beside it.

@@ -55,53 +55,35 @@ vx::Object* anyObject(const vx::World& world, std::string_view name) {
 
 // A bright arrow with a dark rim: a triangular head and a shaft, pointing along `heading`.
 std::shared_ptr<vx::Texture> arrowPicture(std::string name, Heading heading) {
-  constexpr int kSide = 64;
-  auto texture = std::make_shared<vx::Texture>();
-  texture->name = std::move(name);
-  texture->width = kSide;
-  texture->height = kSide;
-  texture->rgba.assign(static_cast<std::size_t>(kSide * kSide * 4), 0);
   // Drawn pointing up in (u, v), u across from -1 to 1 and v from the tip (0) to the tail (1).
   const auto coverage = [](float u, float v, float rim) {
     const bool head = v >= -rim && v <= 0.55f + rim && std::fabs(u) <= v / 0.55f * 0.95f + rim;
     const bool shaft = v > 0.5f && v <= 1 + rim && std::fabs(u) <= 0.32f + rim;
     return head || shaft;
   };
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      const float px = (static_cast<float>(x) + 0.5f) / kSide;
-      const float py = (static_cast<float>(y) + 0.5f) / kSide;
-      float u = 0;
-      float v = 0;
-      switch (heading) {
-        case Heading::Up:
-          u = px * 2 - 1, v = py;
-          break;
-        case Heading::Down:
-          u = px * 2 - 1, v = 1 - py;
-          break;
-        case Heading::Left:
-          u = py * 2 - 1, v = px;
-          break;
-        case Heading::Right:
-          u = py * 2 - 1, v = 1 - px;
-          break;
-      }
-      // Kept a little inside the picture so the rim is never cut off.
-      u *= 1.1f;
-      v = v * 1.1f - 0.05f;
-      const bool fill = coverage(u, v, 0);
-      const bool rim = coverage(u, v, 0.09f);
-      if (!rim) continue;
-      const vx::Color colour = fill ? kStarColour : vx::Color::fromBytes(20, 12, 0, 235);
-      const auto at = static_cast<std::size_t>((y * kSide + x) * 4);
-      texture->rgba[at] = static_cast<std::uint8_t>(colour.r * 255 + 0.5f);
-      texture->rgba[at + 1] = static_cast<std::uint8_t>(colour.g * 255 + 0.5f);
-      texture->rgba[at + 2] = static_cast<std::uint8_t>(colour.b * 255 + 0.5f);
-      texture->rgba[at + 3] = static_cast<std::uint8_t>(colour.a * 255 + 0.5f);
+  return kit::paintedTexture(std::move(name), 64, [&](float x, float y) {
+    float u = 0;
+    float v = 0;
+    switch (heading) {
+      case Heading::Up:
+        u = x, v = (y + 1) / 2;
+        break;
+      case Heading::Down:
+        u = x, v = (1 - y) / 2;
+        break;
+      case Heading::Left:
+        u = y, v = (x + 1) / 2;
+        break;
+      case Heading::Right:
+        u = y, v = (1 - x) / 2;
+        break;
     }
-  }
-  return texture;
+    // Kept a little inside the picture so the rim is never cut off.
+    u *= 1.1f;
+    v = v * 1.1f - 0.05f;
+    if (!coverage(u, v, 0.09f)) return vx::Color{0, 0, 0, 0};
+    return coverage(u, v, 0) ? kStarColour : vx::Color::fromBytes(20, 12, 0, 235);
+  });
 }
 
 vx::Object& arrow(vx::World& world, std::string name, vx::Object& parent, const Place& place,

@@ -50,4 +50,18 @@ vx::Button& clickingButton(vx::Object& object) {
   return button;
 }
 
+vx::Text& textAt(vx::World& world, std::string name, vx::Object& parent, const Place& place,
+                 std::string text, int fontSize, vx::Color colour) {
+  return label(widget(world, std::move(name), parent, place), std::move(text), fontSize, colour);
+}
+
+vx::Button& textButton(vx::World& world, std::string name, vx::Object& parent, const Place& place,
+                       vx::Color colour, std::string caption, int fontSize) {
+  vx::Object& object = widget(world, std::move(name), parent, place);
+  backdrop(object, colour);
+  vx::Button& button = clickingButton(object);
+  childText(world, "Label", object, std::move(caption), fontSize, kWhite);
+  return button;
+}
+
 }  // namespace game::kit

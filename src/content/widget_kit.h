@@ -3,10 +3,16 @@
 // 1080 x 1920 portrait screen; the renderer scales them to the real one.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/math.h"
 #include "platform/render_attributes.h"
+#include "platform/texture.h"
 
 namespace vx {
 class Button;
@@ -31,6 +37,11 @@ inline const vx::Color kKryptoniteColour = vx::Color::fromBytes(110, 255, 140);
 inline const vx::Color kDestructionColour = vx::Color::fromBytes(255, 120, 70);
 inline const vx::Color kWhite{1, 1, 1, 1};
 
+// A colour channel (0 to 1, clamped) as a byte of a picture.
+inline std::uint8_t colourByte(float channel) {
+  return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
 vx::Object& widget(vx::World& world, std::string name, vx::Object& parent, const Place& place);
 vx::Image& backdrop(vx::Object& object, vx::Color colour = kPanelColour);
 vx::Text& label(vx::Object& object, std::string text, int fontSize, vx::Color colour);
@@ -39,5 +50,35 @@ vx::Text& childText(vx::World& world, std::string name, vx::Object& parent, std:
                     int fontSize, vx::Color colour);
 // A button that clicks through the shared source before doing its own work.
 vx::Button& clickingButton(vx::Object& object);
+// A text in a box of its own, placed in `parent`.
+vx::Text& textAt(vx::World& world, std::string name, vx::Object& parent, const Place& place,
+                 std::string text, int fontSize, vx::Color colour);
+// A coloured, clicking button with a white caption (a child named "Label") across it.
+vx::Button& textButton(vx::World& world, std::string name, vx::Object& parent, const Place& place,
+                       vx::Color colour, std::string caption, int fontSize);
+
+// A square picture `side` pixels wide drawn in code: `paint(x, y)` gives the colour at each
+// pixel's centre, with x and y running from -1 to 1 (y down).
+template <class Paint>
+std::shared_ptr<vx::Texture> paintedTexture(std::string name, int side, Paint paint) {
+  auto texture = std::make_shared<vx::Texture>();
+  texture->name = std::move(name);
+  texture->width = side;
+  texture->height = side;
+  texture->rgba.resize(static_cast<std::size_t>(side * side * 4));
+  const float half = static_cast<float>(side) / 2;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const vx::Color c = paint((static_cast<float>(x) + 0.5f) / half - 1,
+                                (static_cast<float>(y) + 0.5f) / half - 1);
+      const auto at = static_cast<std::size_t>((y * side + x) * 4);
+      texture->rgba[at] = colourByte(c.r);
+      texture->rgba[at + 1] = colourByte(c.g);
+      texture->rgba[at + 2] = colourByte(c.b);
+      texture->rgba[at + 3] = colourByte(c.a);
+    }
+  }
+  return texture;
+}
 
 }  // namespace game::kit

@@ -102,8 +102,11 @@ int UiRenderer::draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPoint
     TextRenderer& renderer = label.style.bold ? *boldText_ : *regularText_;
     const TextStyle style = overlayTextStyle(label.style);
     const float width = renderer.atlas().measure(label.text, style.pixelSize).width;
+    // Clear of the edge by the outline and a little more, so the last letter never touches it.
+    const float margin = style.outlineWidth + screen.x * 0.015f;
     renderer.draw(*batch_, label.text,
-                  keepLabelOnScreen(toUi(label.rect), width, style.horizontal, screen.x), style);
+                  keepLabelOnScreen(toUi(label.rect), width, style.horizontal, screen.x, margin),
+                  style);
   }
   batch_->end();
   return batch_->drawCalls();

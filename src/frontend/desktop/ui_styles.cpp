@@ -62,14 +62,14 @@ TextStyle widgetTextStyle(const vx::Text& text, float scale) {
 }
 
 UiRect keepLabelOnScreen(const UiRect& area, float textWidth, HorizontalAlign horizontal,
-                         float screenWidth) {
+                         float screenWidth, float margin) {
   float left = area.x;
   if (horizontal == HorizontalAlign::Centre) left += (area.width - textWidth) / 2;
   if (horizontal == HorizontalAlign::Right) left += area.width - textWidth;
   float shift = 0;
-  if (left + textWidth > screenWidth) shift = screenWidth - (left + textWidth);
+  if (left + textWidth > screenWidth - margin) shift = screenWidth - margin - (left + textWidth);
   // A line wider than the screen keeps its start in view.
-  if (left + shift < 0) shift = -left;
+  if (left + shift < margin) shift = margin - left;
   UiRect moved = area;
   moved.x += shift;
   return moved;

@@ -18,9 +18,10 @@ TextStyle overlayTextStyle(const vx::LabelStyle& style);
 // Text widgets are sized in reference pixels: `scale` screen pixels each.
 TextStyle widgetTextStyle(const vx::Text& text, float scale);
 // An overlay label's rectangle, moved sideways just enough that a line `textWidth` pixels wide,
-// aligned in it as `horizontal` says, stays on a screen `screenWidth` pixels wide. Labels are
-// placed by fractions of the screen, and on a narrow one their text can run past its edge.
+// aligned in it as `horizontal` says, stays on a screen `screenWidth` pixels wide and `margin`
+// pixels clear of its edges. Labels are placed by fractions of the screen, and on a narrow one
+// their text can run past its edge.
 UiRect keepLabelOnScreen(const UiRect& area, float textWidth, HorizontalAlign horizontal,
-                         float screenWidth);
+                         float screenWidth, float margin);
 
 }  // namespace vx::desktop

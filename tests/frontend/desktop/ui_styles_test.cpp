@@ -15,19 +15,25 @@ struct Case {
 
 TEST(KeepLabelOnScreen, MovesALabelOnlyAsFarAsItsTextNeedsToStayOnTheScreen) {
   constexpr float kScreen = 720;
+  constexpr float kMargin = 10;
   const Case cases[] = {
       {"fits: stays put", {360, 256, 360, 128}, 200, HorizontalAlign::Centre, 360},
-      {"centred text past the right edge", {360, 256, 360, 128}, 400, HorizontalAlign::Centre, 340},
-      {"left-aligned text past the right edge",
-       {600, 10, 200, 10},
-       300,
+      {"centred, past the right edge", {360, 256, 360, 128}, 400, HorizontalAlign::Centre, 330},
+      {"centred, just clear of the margin",
+       {360, 256, 360, 128},
+       340,
+       HorizontalAlign::Centre,
+       360},
+      {"left-aligned, past the right edge", {600, 10, 200, 10}, 300, HorizontalAlign::Left, 410},
+      {"right-aligned, past the left edge", {0, 10, 100, 10}, 300, HorizontalAlign::Right, 210},
+      {"wider than the screen: its start shows",
+       {100, 10, 100, 10},
+       900,
        HorizontalAlign::Left,
-       420},
-      {"right-aligned text past the left edge", {0, 10, 100, 10}, 300, HorizontalAlign::Right, 200},
-      {"wider than the screen keeps its start", {100, 10, 100, 10}, 900, HorizontalAlign::Left, 0},
+       10},
   };
   for (const Case& c : cases) {
-    const UiRect moved = keepLabelOnScreen(c.area, c.textWidth, c.horizontal, kScreen);
+    const UiRect moved = keepLabelOnScreen(c.area, c.textWidth, c.horizontal, kScreen, kMargin);
     EXPECT_FLOAT_EQ(moved.x, c.expectedX) << c.what;
     EXPECT_FLOAT_EQ(moved.y, c.area.y) << c.what;
     EXPECT_FLOAT_EQ(moved.width, c.area.width) << c.what;
