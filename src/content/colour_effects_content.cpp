@@ -203,7 +203,7 @@ void skylineVaries(vx::Object& skyline) {
 // Far behind the skyline and off the lane, so the fog leaves only a tint of its colours.
 void nebula(vx::World& world, vx::Object& scenery) {
   vx::Object& cloud = world.create("Nebula", &scenery);
-  cloud.transform().setPosition({620, 260, 2400});
+  cloud.transform().setPosition({700, 120, 1700});
   auto& sprite = cloud.add<vx::SpriteRenderer>();
   sprite.sprite = "glow";
   sprite.size = {1700, 1700};
