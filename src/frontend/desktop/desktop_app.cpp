@@ -86,10 +86,11 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
   }
   app->sound_ = std::make_unique<AudioBridge>(app->audio_.get());
 
-  game::registerScenes(world);
-  world.loadScene(game::kGameSceneIndex);
+  // The screen's size first: the scene sizes its overlay labels' text by it.
   app->screen_ = app->window_->framebufferSize();
   world.resizeScreen(app->screen_.x, app->screen_.y);
+  game::registerScenes(world);
+  world.loadScene(game::kGameSceneIndex);
   if (options.play) game::startRun(world, options.controls);
   if (options.autopilot)
     app->autopilot_ = std::make_unique<game::Autopilot>(world, options.controls);
