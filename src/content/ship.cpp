@@ -164,12 +164,9 @@ void buildMagnetReach(vx::World& world, vx::Object& ship, Player& player) {
 
 vx::Object& actionButton(vx::World& world, std::string name, vx::Object& parent, float top,
                          vx::Color colour, std::string text) {
-  vx::Object& button =
-      kit::widget(world, std::move(name), parent, {{0.5f, 0}, {0.5f, 0}, {0, top}, {620, 140}});
-  kit::backdrop(button, colour);
-  kit::clickingButton(button);
-  kit::childText(world, "Label", button, std::move(text), 56, kit::kWhite);
-  return button;
+  return kit::textButton(world, std::move(name), parent,
+                         {{0.5f, 0}, {0.5f, 0}, {0, top}, {620, 140}}, colour, std::move(text), 56)
+      .object();
 }
 
 void bindClick(vx::Object& button, UIManager* ui, std::string operation) {
