@@ -68,7 +68,9 @@ std::shared_ptr<vx::Texture> picture(std::string name, const Shader& shade) {
 
 // A repeatable pseudo-random value in [0, 1] for a lattice point.
 float hash(int x, int y, int seed) {
-  auto h = static_cast<std::uint32_t>(x * 374761393 + y * 668265263 + seed * 1442695041);
+  std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                    static_cast<std::uint32_t>(y) * 668265263u +
+                    static_cast<std::uint32_t>(seed) * 1442695041u;
   h = (h ^ (h >> 13)) * 1274126177u;
   return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
 }
