@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <string>
+#include <system_error>
 
 #include <stb/stb_image.h>
 
@@ -12,6 +14,12 @@ namespace vx {
 
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& path,
                                                        Log& log) {
+  // A folder or a device opens as a stream too, and reading one throws from inside the library.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    log.warning("cannot open " + path.string() + ": not a file");
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     log.warning("cannot open " + path.string());
@@ -35,6 +43,14 @@ std::shared_ptr<Texture> decodeImage(std::span<const std::uint8_t> bytes, std::s
   int width = 0;
   int height = 0;
   int channels = 0;
+  // A small file can claim a vast canvas; its header is read before any pixel is.
+  if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
+                            &channels) &&
+      (width > kMaxPictureSide || height > kMaxPictureSide)) {
+    log.warning("picture " + name + " is too large: " + std::to_string(width) + "x" +
+                std::to_string(height));
+    return nullptr;
+  }
   stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width,
                                           &height, &channels, 4);
   if (!pixels) {

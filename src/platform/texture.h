@@ -23,9 +23,11 @@ struct Texture {
   std::uint32_t revision = 0;
 };
 
-// The file's bytes, or nothing (logged) when it cannot be read.
+// The file's bytes, or nothing (logged) when it cannot be read or is not a plain file.
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& path, Log& log);
-// A texture from PNG or JPEG bytes, or nullptr (logged) when they are not a picture.
+// Pictures wider or taller than this are refused rather than decoded.
+inline constexpr int kMaxPictureSide = 8192;
+// A texture from PNG or JPEG bytes, or nullptr (logged) when they are not a picture or too large.
 std::shared_ptr<Texture> decodeImage(std::span<const std::uint8_t> bytes, std::string name,
                                      Log& log);
 

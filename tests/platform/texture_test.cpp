@@ -66,7 +66,22 @@ TEST(Pictures, AMissingFileIsAnOrdinaryLoggedFailureAndAPresentOneReadsWhole) {
               static_cast<std::streamsize>(bytes.size()));
   }
   EXPECT_EQ(readFileBytes(folder / "bytes.bin", log), bytes);
+  // A folder of that name is refused, not read.
+  std::filesystem::create_directories(folder / "picture.png");
+  EXPECT_FALSE(readFileBytes(folder / "picture.png", log).has_value());
+  EXPECT_TRUE(log.contains("not a file"));
   std::filesystem::remove_all(folder);
+}
+
+TEST(Pictures, AHeaderClaimingAVastCanvasIsRefusedBeforeAnyPixelIsDecoded) {
+  // A PNG signature and header chunk that claim 100000 x 2 pixels, and nothing after them.
+  const std::vector<std::uint8_t> claim = {0x89, 'P',  'N',  'G',  0x0D, 0x0A, 0x1A, 0x0A, 0x00,
+                                           0x00, 0x00, 0x0D, 'I',  'H',  'D',  'R',  0x00, 0x01,
+                                           0x86, 0xA0, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00,
+                                           0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+  Log log;
+  EXPECT_EQ(decodeImage(claim, "claim", log), nullptr);
+  EXPECT_TRUE(log.contains("too large: 100000x2"));
 }
 
 }  // namespace
