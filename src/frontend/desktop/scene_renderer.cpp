@@ -27,8 +27,22 @@ constexpr float kNebulaStrength = 0.4f;
 // is faint: sampled on the backdrop's coarse grid it looks the same.
 constexpr bool kNebulaIsSoft = true;
 
-glm::vec4 rgba(const vx::Color& c) { return {c.r, c.g, c.b, c.a}; }
-glm::vec3 rgb(const vx::Color& c) { return {c.r, c.g, c.b}; }
+// Colours on the engine's scale can run far past full intensity (some effects write 0 to 255 as
+// they stand); the shaders get them clamped, so a sprite never floods its square and a mediump
+// GPU never overflows.
+glm::vec4 rgba(const vx::Color& c) {
+  return glm::clamp(glm::vec4(c.r, c.g, c.b, c.a), glm::vec4(0.0f), glm::vec4(1.0f));
+}
+glm::vec3 rgb(const vx::Color& c) {
+  return glm::clamp(glm::vec3(c.r, c.g, c.b), glm::vec3(0.0f), glm::vec3(1.0f));
+}
+// A light's colour times its intensity: a dim light may carry a colour past 1 (0 to 255 with an
+// intensity of 1/255), so the product is what is bounded, a little above full white.
+glm::vec3 lightColour(const vx::Light& light) {
+  constexpr float kBrightest = 1.5f;
+  return glm::clamp(glm::vec3(light.color.r, light.color.g, light.color.b) * light.intensity,
+                    glm::vec3(0.0f), glm::vec3(kBrightest));
+}
 
 using Frustum = std::array<glm::vec4, 6>;
 
@@ -189,7 +203,7 @@ SceneStats SceneRenderer::draw(vx::World& world, glm::ivec2 framebuffer) {
   for (const vx::Light* light : world.findObjectsOfType<vx::Light>()) {
     if (!light->enabled() || light->kind != vx::Light::Kind::Directional) continue;
     frame.lightDirection = light->transform().forward();
-    frame.lightColour = rgb(light->color) * light->intensity;
+    frame.lightColour = lightColour(*light);
     break;
   }
   LitFrame unlit = frame;
@@ -255,7 +269,7 @@ void SceneRenderer::drawSprites(vx::World& world, const SceneView& view, SceneSt
     const auto* light = object->get<vx::Light>();
     if (light && light->enabled() && light->kind == vx::Light::Kind::Point) {
       glows.push_back({object->transform().position(), std::min(light->range * 0.1f, 60.0f),
-                       glm::vec4(rgb(light->color) * light->intensity, 0.8f)});
+                       glm::vec4(glm::min(lightColour(*light), glm::vec3(1.0f)), 0.8f)});
     }
   }
   // Every ship mesh burns at its nozzle (the model's nose is +z, its tail at -0.5).
