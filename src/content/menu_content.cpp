@@ -77,31 +77,10 @@ vx::Object* named(const vx::World& world, std::string_view name) {
   return nullptr;
 }
 
-std::uint8_t byte(float channel) {
-  return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
-}
-
 // A square picture drawn from a function of the point (x and y from -1 to 1) to a colour.
 template <class Paint>
 std::shared_ptr<vx::Texture> picture(std::string name, int side, Paint paint) {
-  auto texture = std::make_shared<vx::Texture>();
-  texture->name = std::move(name);
-  texture->width = side;
-  texture->height = side;
-  texture->rgba.resize(static_cast<std::size_t>(side * side * 4));
-  for (int y = 0; y < side; ++y) {
-    for (int x = 0; x < side; ++x) {
-      const float u = (static_cast<float>(x) + 0.5f) / (static_cast<float>(side) / 2) - 1;
-      const float v = (static_cast<float>(y) + 0.5f) / (static_cast<float>(side) / 2) - 1;
-      const vx::Color c = paint(u, v);
-      const auto at = static_cast<std::size_t>((y * side + x) * 4);
-      texture->rgba[at] = byte(c.r);
-      texture->rgba[at + 1] = byte(c.g);
-      texture->rgba[at + 2] = byte(c.b);
-      texture->rgba[at + 3] = byte(c.a);
-    }
-  }
-  return texture;
+  return kit::paintedTexture(std::move(name), side, paint);
 }
 
 // A two-armed spiral galaxy with a white-hot core, tinted by `hue`.
@@ -163,11 +142,7 @@ vx::Text& paragraph(vx::World& world, std::string name, vx::Object& parent, cons
 
 vx::Button& button(vx::World& world, std::string name, vx::Object& parent, const Place& place,
                    vx::Color colour, std::string text, int fontSize) {
-  vx::Object& made = widget(world, std::move(name), parent, place);
-  backdrop(made, colour);
-  vx::Button& press = kit::clickingButton(made);
-  childText(world, "Label", made, std::move(text), fontSize, kit::kWhite);
-  return press;
+  return kit::textButton(world, std::move(name), parent, place, colour, std::move(text), fontSize);
 }
 
 // The way back, in the bottom left corner of every screen but the main menu.

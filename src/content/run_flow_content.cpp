@@ -22,11 +22,9 @@ namespace {
 
 using kit::backdrop;
 using kit::childText;
-using kit::clickingButton;
 using kit::kKryptoniteColour;
 using kit::kStarColour;
 using kit::kWhite;
-using kit::label;
 using kit::Place;
 using kit::widget;
 
@@ -49,27 +47,17 @@ vx::Object& screen(vx::World& world, std::string name, vx::Color shade) {
   return panel;
 }
 
-vx::Text& line(vx::World& world, std::string name, vx::Object& parent, const Place& place,
-               std::string text, int fontSize, vx::Color colour) {
-  vx::Object& holder = widget(world, std::move(name), parent, place);
-  return label(holder, std::move(text), fontSize, colour);
-}
-
 vx::Button& bigButton(vx::World& world, std::string name, vx::Object& parent, const Place& place,
                       vx::Color colour, std::string text) {
-  vx::Object& holder = widget(world, std::move(name), parent, place);
-  backdrop(holder, colour);
-  vx::Button& button = clickingButton(holder);
-  childText(world, "Label", holder, std::move(text), 56, kWhite);
-  return button;
+  return kit::textButton(world, std::move(name), parent, place, colour, std::move(text), 56);
 }
 
 void buildLoadingScreen(vx::World& world, UIManager& ui) {
   vx::Object& loading = screen(world, "LoadingScreen", kScreenShade);
-  line(world, "Title", loading, {{0.5f, 0}, {0.5f, 0}, {0, 220}, {1000, 140}}, "VANTRAXIS", 110,
-       kStarColour);
-  line(world, "Subtitle", loading, {{0.5f, 0}, {0.5f, 0}, {0, 360}, {1000, 60}},
-       "Warping to your galaxy", 40, kSoftWhite);
+  kit::textAt(world, "Title", loading, {{0.5f, 0}, {0.5f, 0}, {0, 220}, {1000, 140}}, "VANTRAXIS",
+              110, kStarColour);
+  kit::textAt(world, "Subtitle", loading, {{0.5f, 0}, {0.5f, 0}, {0, 360}, {1000, 60}},
+              "Warping to your galaxy", 40, kSoftWhite);
 
   vx::Object& track =
       widget(world, "ProgressTrack", loading, {{0.5f, 1}, {0.5f, 1}, {0, -300}, {820, 44}});
@@ -79,8 +67,9 @@ void buildLoadingScreen(vx::World& world, UIManager& ui) {
   vx::Image& bar = backdrop(fill, vx::Color::fromBytes(110, 255, 140, 235));
   bar.fill = vx::Image::Fill::Horizontal;
   bar.fillAmount = 0;
-  vx::Text& caption = line(world, "Caption", loading, {{0.5f, 1}, {0.5f, 1}, {0, -370}, {820, 70}},
-                           "LOADING", 48, kWhite);
+  vx::Text& caption =
+      kit::textAt(world, "Caption", loading, {{0.5f, 1}, {0.5f, 1}, {0, -370}, {820, 70}},
+                  "LOADING", 48, kWhite);
 
   auto& progress = loading.add<LoadingProgress>();
   progress.bar = bar;
@@ -90,8 +79,8 @@ void buildLoadingScreen(vx::World& world, UIManager& ui) {
 
 void buildControlPanel(vx::World& world, UIManager& ui) {
   vx::Object& panel = screen(world, "ControlPanel", vx::Color::fromBytes(4, 6, 20, 200));
-  line(world, "Title", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -420}, {1000, 100}},
-       "CHOOSE YOUR CONTROLS", 64, kStarColour);
+  kit::textAt(world, "Title", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -420}, {1000, 100}},
+              "CHOOSE YOUR CONTROLS", 64, kStarColour);
   struct Choice {
     const char* name;
     const char* text;
@@ -109,8 +98,8 @@ void buildControlPanel(vx::World& world, UIManager& ui) {
         bigButton(world, choice.name, panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, at, {440, 440}},
                   choice.colour, choice.text);
     button.bind(ui, "ControlSelect", {vx::Value{choice.control}});
-    line(world, std::string(choice.name) + "Hint", panel,
-         {{0.5f, 0.5f}, {0.5f, 0.5f}, {at.x, 240}, {460, 110}}, choice.hint, 34, kSoftWhite);
+    kit::textAt(world, std::string(choice.name) + "Hint", panel,
+                {{0.5f, 0.5f}, {0.5f, 0.5f}, {at.x, 240}, {460, 110}}, choice.hint, 34, kSoftWhite);
   }
   ui.ControlPanel = panel;
   if (ui.LoadingScreen) {
@@ -139,10 +128,10 @@ void buildLowKryptonitePanel(vx::World& world, UIManager& ui) {
   vx::Object& panel = screen(world, "lowKryptonitePannel", vx::Color::fromBytes(4, 6, 20, 170));
   vx::Object& card = widget(world, "Card", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 820}});
   backdrop(card, kCardColour);
-  line(world, "Title", card, {{0.5f, 0}, {0.5f, 0}, {0, 50}, {840, 90}}, "NOT ENOUGH KRYPTONITE",
-       58, kKryptoniteColour);
-  line(world, "Body", card, {{0.5f, 0}, {0.5f, 0}, {0, 160}, {820, 140}},
-       "Watch a video for 2 more kryptonites,\nor head back to the menu.", 38, kSoftWhite);
+  kit::textAt(world, "Title", card, {{0.5f, 0}, {0.5f, 0}, {0, 50}, {840, 90}},
+              "NOT ENOUGH KRYPTONITE", 58, kKryptoniteColour);
+  kit::textAt(world, "Body", card, {{0.5f, 0}, {0.5f, 0}, {0, 160}, {820, 140}},
+              "Watch a video for 2 more kryptonites,\nor head back to the menu.", 38, kSoftWhite);
   bigButton(world, "VideoButton", card, {{0.5f, 0}, {0.5f, 0}, {0, 340}, {640, 150}}, kVideoColour,
             "WATCH VIDEO")
       .bind(ui, "EarnReward");
