@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "interface/galaxies.h"
 #include "interface/progress_keys.h"
 #include "platform/behaviour.h"
 #include "platform/overlay.h"
@@ -209,19 +210,7 @@ class UIManager : public vx::Behaviour<UIManager> {
 
  private:
   // The run's events that the galaxy objectives count.
-  enum class Counted {
-    Star,
-    Kill,
-    DarkMatter,
-    HyperVelocity,
-    Magnet,
-    Shield,
-    Kryptonite,
-    Kaboom,
-    StarRecord,
-    DestructionRecord,
-    Revive
-  };
+  using Counted = galaxies::Event;
 
   Player* ship() const;
   bool shipDead() const;

@@ -118,36 +118,7 @@ void sendBoss(GameController& controller) {
 
 }  // namespace
 
-void UIManager::countObjective(Counted event) {
-  const galaxies::Event counted = [event] {
-    switch (event) {
-      case Counted::Star:
-        return galaxies::Event::Star;
-      case Counted::Kill:
-        return galaxies::Event::Kill;
-      case Counted::DarkMatter:
-        return galaxies::Event::DarkMatter;
-      case Counted::HyperVelocity:
-        return galaxies::Event::HyperVelocity;
-      case Counted::Magnet:
-        return galaxies::Event::Magnet;
-      case Counted::Shield:
-        return galaxies::Event::Shield;
-      case Counted::Kryptonite:
-        return galaxies::Event::Kryptonite;
-      case Counted::Kaboom:
-        return galaxies::Event::Kaboom;
-      case Counted::StarRecord:
-        return galaxies::Event::StarRecord;
-      case Counted::DestructionRecord:
-        return galaxies::Event::DestructionRecord;
-      case Counted::Revive:
-        return galaxies::Event::Revive;
-    }
-    return galaxies::Event::Star;
-  }();
-  advance(*this, counted, Level_Handler);
-}
+void UIManager::countObjective(Counted event) { advance(*this, event, Level_Handler); }
 
 void UIManager::DroidShipDestroyed(std::int32_t galaxy) {
   advance(*this, galaxies::Event::DroidShip, galaxy);
