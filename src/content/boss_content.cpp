@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/short_lived.h"
+#include "content/track_parts.h"
 #include "content/widget_kit.h"
 #include "core/game_controller.h"
 #include "platform/collider.h"
@@ -60,15 +61,7 @@ const vx::Color kMenaceRed = vx::Color::fromBytes(255, 30, 40);
 const vx::Color kGunmetal = vx::Color::fromBytes(62, 58, 78);
 const vx::Color kFireOrange = vx::Color::fromBytes(255, 130, 30);
 
-vx::MeshRenderer& dress(vx::Object& object, const char* mesh, vx::Color color, vx::Color glow,
-                        vx::Shading shading = vx::Shading::Lit) {
-  auto& renderer = object.add<vx::MeshRenderer>();
-  renderer.mesh = mesh;
-  renderer.material.color = color;
-  renderer.material.shading = shading;
-  renderer.material.setColor("_EmisColor", glow);
-  return renderer;
-}
+using track::dress;
 
 // A visible part of `parent`, `scale` world units in each direction, at `at` from its centre.
 vx::Object& part(vx::World& world, vx::Object& parent, const char* name, const char* mesh,
