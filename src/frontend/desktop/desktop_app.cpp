@@ -42,6 +42,18 @@ std::string timestampedName() {
   return name.str();
 }
 
+// A software renderer pays for every pixel of the scene, so it draws the scene at a lower
+// resolution (the interface stays sharp); a GPU draws it at full resolution.
+float defaultRenderScale() {
+  constexpr float kSoftwareScale = 0.7f;
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string renderer = name ? name : "";
+  for (const char* software : {"llvmpipe", "softpipe", "SwiftShader"}) {
+    if (renderer.find(software) != std::string::npos) return kSoftwareScale;
+  }
+  return 1;
+}
+
 }  // namespace
 
 DesktopApp::DesktopApp(const DesktopOptions& options, std::ostream& out, std::ostream& errors)
@@ -78,6 +90,7 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
   if (!app->scene_) return nullptr;
   app->interface_ = UiRenderer::create(*app->textures_, error);
   if (!app->interface_) return nullptr;
+  app->renderScale_ = options.renderScale ? *options.renderScale : defaultRenderScale();
 
   if (!options.mute) {
     std::ostream* sink = &errors;
@@ -153,8 +166,15 @@ bool DesktopApp::frame() {
 }
 
 void DesktopApp::render(glm::ivec2 framebuffer, bool counted) {
-  glViewport(0, 0, framebuffer.x, framebuffer.y);
-  const SceneStats scene = scene_->draw(*world_, framebuffer);
+  SceneStats scene;
+  const glm::ivec2 sceneSize = scaledSize(framebuffer, renderScale_);
+  if (renderScale_ < 1 && sceneTarget_.bind(sceneSize)) {
+    scene = scene_->draw(*world_, sceneSize);
+    sceneTarget_.present(framebuffer);
+  } else {
+    glViewport(0, 0, framebuffer.x, framebuffer.y);
+    scene = scene_->draw(*world_, framebuffer);
+  }
   const int interfaceCalls = interface_->draw(*world_, framebuffer, pointer_);
   if (!counted) return;
   ++stats_.frames;

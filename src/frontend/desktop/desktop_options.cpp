@@ -3,6 +3,9 @@
 #include "frontend/command_line.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace vx::desktop {
@@ -13,6 +16,14 @@ bool readNumber(std::string_view text, Number& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
+}
+
+// A decimal number such as 0.7, or NaN when the text is not one (whole text, no spaces).
+float readFraction(std::string_view text) {
+  const std::string copy(text);
+  char* end = nullptr;
+  const float value = std::strtof(copy.c_str(), &end);
+  return !copy.empty() && end == copy.c_str() + copy.size() ? value : std::nanf("");
 }
 
 bool readSize(std::string_view text, int& width, int& height) {
@@ -73,6 +84,14 @@ const std::vector<frontend::OptionSpec<DesktopOptions>>& table() {
          }
          return "";
        }},
+      {"--render-scale", true,
+       [](DesktopOptions& o, std::string_view v) -> std::string {
+         const float scale = readFraction(v);
+         if (!(scale > 0 && scale <= 1))
+           return "--render-scale wants a number above 0 and at most 1, such as 0.7";
+         o.renderScale = scale;
+         return "";
+       }},
       {"--play", false,
        [](DesktopOptions& o, std::string_view) -> std::string {
          o.play = true;
@@ -124,6 +143,8 @@ std::string desktopUsage() {
          "  --autopilot          the game plays itself, menus included\n"
          "  --frames N           stop after N frames\n"
          "  --screenshot FILE    with --frames: save the last frame as a PNG, then exit\n"
+         "  --render-scale S     draw the 3D scene at S (0 to 1) of the window's resolution\n"
+         "                       (default: 0.7 on a software renderer, else 1)\n"
          "  --benchmark          as fast as possible, one game step a frame; prints frame rates\n"
          "  --help               this text\n"
          "\n"

@@ -24,7 +24,9 @@ struct DesktopOptions {
   int frames = 0;          // 0: run until the window closes
   // The control mode picked for the player when the menus are skipped (`play`, `autopilot`).
   game::Controls controls = game::Controls::Buttons;
-  bool play = false;  // skip the menus: a run of the current galaxy starts at once
+  bool play = false;
+  // The 3D scene's share of the window's resolution, (0, 1]; else chosen by the renderer.
+  std::optional<float> renderScale;  // skip the menus: a run of the current galaxy starts at once
   bool autopilot = false;
   // Unpaced, one game step per frame, frame statistics printed at exit (with `frames`).
   bool benchmark = false;

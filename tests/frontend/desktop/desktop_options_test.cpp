@@ -15,7 +15,7 @@ TEST(DesktopOptions, ReadsEveryOptionWithTheValueAfterItOrAfterAnEqualsSign) {
   const ParsedDesktopOptions parsed =
       parse({"--window", "800x600", "--fullscreen", "--data-dir=/tmp/vx", "--seed", "42", "--mute",
              "--screenshot", "shot.png", "--frames=30", "--controls", "tilt", "--play",
-             "--autopilot", "--benchmark"});
+             "--render-scale", "0.5", "--autopilot", "--benchmark"});
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   const DesktopOptions& o = parsed.options;
   EXPECT_EQ(o.width, 800);
@@ -28,6 +28,7 @@ TEST(DesktopOptions, ReadsEveryOptionWithTheValueAfterItOrAfterAnEqualsSign) {
   EXPECT_EQ(o.frames, 30);
   EXPECT_EQ(o.controls, game::Controls::Tilt);
   EXPECT_TRUE(o.play);
+  EXPECT_EQ(o.renderScale, 0.5f);
   EXPECT_TRUE(o.autopilot);
   EXPECT_TRUE(o.benchmark);
 }
@@ -52,6 +53,10 @@ TEST(DesktopOptions, RefusesMalformedValuesUnknownOptionsAndAScreenshotWithoutFr
       {"--seed", "seven"},
       {"--frames", "0"},
       {"--controls", "joystick"},
+      {"--render-scale", "0"},
+      {"--render-scale", "1.5"},
+      {"--render-scale", "half"},
+      {"--render-scale", "0.5x"},
       {"--screenshot", "a.png"},
       {"--window"},
       {"--mute=yes"},

@@ -1,0 +1,39 @@
+// An offscreen colour and depth target the 3D scene can be drawn into at less than the window's
+// resolution, then stretched onto the window before the interface is drawn at full resolution.
+// On a software renderer the scene's pixels are what a frame costs. Move-only.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <glm/glm.hpp>
+
+namespace vx::desktop {
+
+// The scene's size for a window of `framebuffer` pixels drawn at `scale` (at least 1 x 1).
+glm::ivec2 scaledSize(glm::ivec2 framebuffer, float scale);
+
+class SceneTarget {
+ public:
+  SceneTarget() = default;
+  ~SceneTarget();
+  SceneTarget(SceneTarget&& other) noexcept;
+  SceneTarget& operator=(SceneTarget&& other) noexcept;
+  SceneTarget(const SceneTarget&) = delete;
+  SceneTarget& operator=(const SceneTarget&) = delete;
+
+  // Makes the target `size` pixels (reallocating only when that changes), binds it for drawing
+  // and sets the viewport to it. False when the driver refuses the framebuffer.
+  bool bind(glm::ivec2 size);
+  // Stretches what was drawn over the whole window's framebuffer, which is left bound.
+  void present(glm::ivec2 framebuffer) const;
+
+ private:
+  void release();
+
+  GLuint framebuffer_ = 0;
+  GLuint colour_ = 0;
+  GLuint depth_ = 0;
+  glm::ivec2 size_{0, 0};
+};
+
+}  // namespace vx::desktop
