@@ -16,7 +16,6 @@
 #include "platform/texture.h"
 #include "platform/world.h"
 #include "presentation/altas_texture.h"
-#include "presentation/background_color_change.h"
 #include "presentation/change_light.h"
 #include "presentation/color_change_on_start.h"
 #include "presentation/light_color_changer.h"
@@ -202,16 +201,6 @@ void skylineVaries(vx::Object& skyline) {
   }
 }
 
-// Far behind the skyline and off the lane, so the fog leaves only a tint of its colours.
-void nebula(vx::World& world, vx::Object& scenery) {
-  vx::Object& cloud = world.create("Nebula", &scenery);
-  cloud.transform().setPosition({700, 120, 1700});
-  auto& sprite = cloud.add<vx::SpriteRenderer>();
-  sprite.sprite = "glow";
-  sprite.size = {1700, 1700};
-  cloud.add<BackgroundColorChange>();
-}
-
 vx::Object& flare(vx::World& world, vx::Object& parent, const char* name, float range) {
   vx::Object& lamp = world.create(name, &parent);
   auto& light = lamp.add<vx::Light>();
@@ -271,7 +260,6 @@ void buildColourEffects(vx::World& world) {
   if (spawner->Enviroment) arenaFlares(world, *spawner->Enviroment);
   if (vx::Object* scenery = spawner->object().findChild("Scenery")) {
     if (vx::Object* skyline = scenery->findChild("Skyline")) skylineVaries(*skyline);
-    nebula(world, *scenery);
   }
 }
 
