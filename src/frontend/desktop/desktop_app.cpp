@@ -42,18 +42,6 @@ std::string timestampedName() {
   return name.str();
 }
 
-// A software renderer pays for every pixel of the scene, so it draws the scene at a lower
-// resolution (the interface stays sharp); a GPU draws it at full resolution.
-float defaultRenderScale() {
-  constexpr float kSoftwareScale = 0.7f;
-  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  const std::string renderer = name ? name : "";
-  for (const char* software : {"llvmpipe", "softpipe", "SwiftShader"}) {
-    if (renderer.find(software) != std::string::npos) return kSoftwareScale;
-  }
-  return 1;
-}
-
 }  // namespace
 
 DesktopApp::DesktopApp(const DesktopOptions& options, std::ostream& out, std::ostream& errors)
@@ -90,7 +78,7 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
   if (!app->scene_) return nullptr;
   app->interface_ = UiRenderer::create(*app->textures_, error);
   if (!app->interface_) return nullptr;
-  app->renderScale_ = options.renderScale ? *options.renderScale : defaultRenderScale();
+  app->renderScale_ = options.renderScale.value_or(1.0f);
 
   if (!options.mute) {
     std::ostream* sink = &errors;

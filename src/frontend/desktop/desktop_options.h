@@ -25,7 +25,7 @@ struct DesktopOptions {
   // The control mode picked for the player when the menus are skipped (`play`, `autopilot`).
   game::Controls controls = game::Controls::Buttons;
   bool play = false;
-  // The 3D scene's share of the window's resolution, (0, 1]; else chosen by the renderer.
+  // The 3D scene's share of the window's resolution, (0, 1]; the whole of it by default.
   std::optional<float> renderScale;  // skip the menus: a run of the current galaxy starts at once
   bool autopilot = false;
   // Unpaced, one game step per frame, frame statistics printed at exit (with `frames`).

@@ -124,13 +124,9 @@ TEST_F(DesktopGame, OpensOnTheMainMenuWithItsPlayButtonUnderTheTitle) {
   EXPECT_GT(title.b, title.r);
 }
 
-TEST_F(DesktopGame, ScreenshotShowsADarkSkyAndTheBrightShipLowInTheMiddle) {
-  const std::filesystem::path shot = folder_ / "shot.png";
-  ASSERT_EQ(
-      run("ALSOFT_DRIVERS=null",
-          "--window 640x360 --seed 5 --mute --play --frames 20 --screenshot " + shot.string()),
-      0)
-      << read("err.txt");
+// The ship sits below the middle, in the centre third, lit and glowing; far from it the sky is
+// dark on average but not empty: stars and nebula.
+void expectTheShipLowInTheMiddleOfADarkSky(const std::filesystem::path& shot) {
   vx::Log log;
   const auto bytes = vx::readFileBytes(shot, log);
   ASSERT_TRUE(bytes.has_value());
@@ -138,14 +134,32 @@ TEST_F(DesktopGame, ScreenshotShowsADarkSkyAndTheBrightShipLowInTheMiddle) {
   ASSERT_NE(image, nullptr);
   ASSERT_EQ(image->width, 640);
   ASSERT_EQ(image->height, 360);
-
-  // The ship sits below the middle, in the centre third, lit and glowing.
   EXPECT_GT(brightest(*image, 0.4f, 0.6f, 0.6f, 0.8f), 200.0f);
-  // Far from the ship the sky is dark on average but not empty: stars and nebula.
   const float sky = mean(*image, 0.0f, 0.25f, 0.25f, 0.55f);
   EXPECT_LT(sky, 60.0f);
   EXPECT_GT(brightest(*image, 0.0f, 0.25f, 0.25f, 0.55f), sky + 40.0f);
+}
+
+TEST_F(DesktopGame, ScreenshotShowsADarkSkyAndTheBrightShipLowInTheMiddle) {
+  const std::filesystem::path shot = folder_ / "shot.png";
+  ASSERT_EQ(
+      run("ALSOFT_DRIVERS=null",
+          "--window 640x360 --seed 5 --mute --play --frames 20 --screenshot " + shot.string()),
+      0)
+      << read("err.txt");
+  expectTheShipLowInTheMiddleOfADarkSky(shot);
   EXPECT_NE(read("out.txt").find("saved"), std::string::npos);
+}
+
+TEST_F(DesktopGame, ASceneDrawnAtHalfResolutionStillFillsTheWindow) {
+  const std::filesystem::path shot = folder_ / "half.png";
+  ASSERT_EQ(run("ALSOFT_DRIVERS=null",
+                "--window 640x360 --seed 5 --mute --play --frames 20 "
+                "--render-scale 0.5 --screenshot " +
+                    shot.string()),
+            0)
+      << read("err.txt");
+  expectTheShipLowInTheMiddleOfADarkSky(shot);
 }
 
 TEST_F(DesktopGame, StartsAndExitsCleanlyWithNoSoundDeviceSayingSoOnce) {
