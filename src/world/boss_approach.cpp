@@ -8,8 +8,13 @@
 
 namespace game {
 
+Player* BossApproach::ship() {
+  if (!ship_) ship_ = world().findObjectOfType<Player>();
+  return ship_.get();
+}
+
 void BossApproach::lateUpdate() {
-  const Player* ship = world().findObjectOfType<Player>();
+  const Player* ship = this->ship();
   if (ship && ship->dead) return;
   const float dt = world().time().deltaTime;
   vx::Vec3 at = transform().position();

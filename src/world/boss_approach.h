@@ -6,6 +6,8 @@
 
 namespace game {
 
+class Player;
+
 class BossApproach : public vx::Behaviour<BossApproach> {
  public:
   float speed = 140;       // (scene) units per second down the track
@@ -17,6 +19,9 @@ class BossApproach : public vx::Behaviour<BossApproach> {
   static void describe(vx::TypeBuilder<BossApproach>& t);
 
  private:
+  // The ship, found when first needed: looking it up is a walk over every component.
+  Player* ship();
+  vx::Ref<Player> ship_;
   bool headingRight = true;
 };
 

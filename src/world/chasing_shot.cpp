@@ -12,8 +12,13 @@ namespace {
 constexpr float kGoneBehind = -200;
 }  // namespace
 
+Player* ChasingShot::ship() {
+  if (!ship_) ship_ = world().findObjectOfType<Player>();
+  return ship_.get();
+}
+
 void ChasingShot::lateUpdate() {
-  const Player* ship = world().findObjectOfType<Player>();
+  const Player* ship = this->ship();
   if (ship && ship->dead) return;
   const float dt = world().time().deltaTime;
   vx::Vec3 at = transform().position();

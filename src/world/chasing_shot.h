@@ -6,6 +6,8 @@
 
 namespace game {
 
+class Player;
+
 class ChasingShot : public vx::Behaviour<ChasingShot> {
  public:
   float speed = 160;     // (scene) units per second down the track
@@ -14,6 +16,11 @@ class ChasingShot : public vx::Behaviour<ChasingShot> {
 
   void lateUpdate() override;
   static void describe(vx::TypeBuilder<ChasingShot>& t);
+
+ private:
+  // The ship, found when first needed: looking it up is a walk over every component.
+  Player* ship();
+  vx::Ref<Player> ship_;
 };
 
 }  // namespace game
