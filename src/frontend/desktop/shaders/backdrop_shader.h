@@ -33,7 +33,7 @@ void main() {
 )";
 
 inline constexpr const char* kBackdropFragment = R"(
-precision mediump float;
+precision highp float;
 #if SHARP > 0
 uniform sampler2D uTexture[SHARP];
 uniform vec4 uTint[SHARP];

@@ -21,7 +21,7 @@ void main() {
 )";
 
 inline constexpr const char* kSparseBackdropFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 uniform sampler2D uTexture;
 uniform vec4 uTint;
 in vec2 vUv;

@@ -28,7 +28,7 @@ void main() {
 )";
 
 inline constexpr const char* kUiFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 uniform sampler2D uTexture;
 in vec2 vUv;
 in vec4 vColour;
