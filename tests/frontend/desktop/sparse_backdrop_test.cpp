@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frontend/desktop/gl/screenshot.h"
+#include "frontend/desktop/named_images.h"
 #include "frontend/desktop/window.h"
 
 namespace vx::desktop {
@@ -115,6 +116,37 @@ TEST_F(SparseBackdropDrawing, MatchesTheFullScreenLayerPixelForPixel) {
     EXPECT_GT(lit, 100) << "the stars should show at scale " << scale.x;
     EXPECT_EQ(different, 0) << "at scale " << scale.x;
   }
+}
+
+TEST_F(SparseBackdropDrawing, EachOfSeveralLayersDrawsItsOwnCells) {
+  const Image near = starField(128, 128, 120, 3), far = starField(128, 128, 60, 8);
+  const Texture nearTexture(near, {true, false}), farTexture(far, {true, false});
+  const BackdropLayer layers[] = {
+      {&nearTexture, {0.3f, 0.1f}, {1.2f, 0.9f}, glm::vec4(0.9f, 0.8f, 1.0f, 1.0f)},
+      {&farTexture, {0.05f, 0.6f}, {2.5f, 1.9f}, glm::vec4(0.5f, 0.6f, 0.9f, 1.0f)}};
+  full_->draw({layers[0], layers[1]});
+  const Image expected = readFramebuffer(size_.x, size_.y);
+
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  sparse_->begin();
+  ASSERT_TRUE(sparse_->add(layers[0], litCells(near)));
+  ASSERT_TRUE(sparse_->add(layers[1], litCells(far)));
+  EXPECT_EQ(sparse_->draw(), 2);
+  const Image actual = readFramebuffer(size_.x, size_.y);
+  int different = 0;
+  for (int y = 0; y < size_.y; ++y) {
+    for (int x = 0; x < size_.x; ++x) {
+      const glm::ivec4 d =
+          glm::abs(glm::ivec4(expected.pixel(x, y)) - glm::ivec4(actual.pixel(x, y)));
+      if (std::max({d.x, d.y, d.z}) > 1) ++different;
+    }
+  }
+  EXPECT_EQ(different, 0);
+}
+
+TEST(LitCells, TheNebulaLeavesMostOfTheSkyEmptySoItNeedsNoFullScreenPass) {
+  EXPECT_TRUE(litCells(surfaceImage("nebula")).sparse);
 }
 
 TEST_F(SparseBackdropDrawing, TurnsDownALayerRepeatedSoOftenThatItWouldNeedTooManyCells) {

@@ -2,6 +2,8 @@
 #include "frontend/desktop/gl/sparse_backdrop.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 #include "frontend/desktop/shaders/sparse_backdrop_shader.h"
 
@@ -49,26 +51,36 @@ std::unique_ptr<SparseBackdrop> SparseBackdrop::create(std::string* error) {
   pass->program_ =
       ShaderProgram::build(shaders::kSparseBackdropVertex, shaders::kSparseBackdropFragment, error);
   if (!pass->program_.valid()) return nullptr;
-  const float corners[] = {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f};
+  // Two triangles a cell, the same order for every cell: the indices are made once.
+  std::vector<std::uint32_t> indices;
+  indices.reserve(kMaxCells * 6);
+  for (std::uint32_t cell = 0; cell < kMaxCells; ++cell) {
+    const std::uint32_t v = cell * 4;
+    indices.insert(indices.end(), {v, v + 1, v + 2, v + 2, v + 1, v + 3});
+  }
   glGenVertexArrays(1, &pass->vao_);
-  glGenBuffers(1, &pass->cornerBuffer_);
-  glGenBuffers(1, &pass->instanceBuffer_);
+  glGenBuffers(1, &pass->vertexBuffer_);
+  glGenBuffers(1, &pass->indexBuffer_);
   glBindVertexArray(pass->vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, pass->cornerBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, pass->indexBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+               GL_STATIC_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, pass->vertexBuffer_);
+  const auto stride = static_cast<GLsizei>(sizeof(Corner));
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-  glBindBuffer(GL_ARRAY_BUFFER, pass->instanceBuffer_);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Corner, corner)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-  glVertexAttribDivisor(1, 1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Corner, cell)));
   glBindVertexArray(0);
   return pass;
 }
 
 SparseBackdrop::~SparseBackdrop() {
-  if (instanceBuffer_ != 0) glDeleteBuffers(1, &instanceBuffer_);
-  if (cornerBuffer_ != 0) glDeleteBuffers(1, &cornerBuffer_);
+  if (indexBuffer_ != 0) glDeleteBuffers(1, &indexBuffer_);
+  if (vertexBuffer_ != 0) glDeleteBuffers(1, &vertexBuffer_);
   if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
 }
 
@@ -119,10 +131,20 @@ int SparseBackdrop::draw() {
   glBlendFunc(GL_ONE, GL_ONE);
   program_.use();
   program_.set("uTexture", 0);
+  // Every cell as four corners of its own rather than as an instance of one quad: a software
+  // renderer runs its whole vertex pipeline once per instance, which for thousands of tiny
+  // cells cost more than shading them.
+  corners_.clear();
+  corners_.reserve(cells_.size() * 4);
+  for (const glm::vec2& cell : cells_) {
+    for (const glm::vec2 corner :
+         {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(0, 1), glm::vec2(1, 1)})
+      corners_.push_back({corner, cell});
+  }
   glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(cells_.size() * sizeof(glm::vec2)),
-               cells_.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners_.size() * sizeof(Corner)),
+               corners_.data(), GL_STREAM_DRAW);
   int calls = 0;
   for (const Queued& q : queued_) {
     if (q.count == 0) continue;
@@ -132,10 +154,9 @@ int SparseBackdrop::draw() {
     program_.set("uScale", q.layer.scale);
     program_.set("uTint", q.layer.tint);
     q.layer.texture->bind(0);
-    // Each layer reads its own stretch of the instance buffer.
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 0,
-                          reinterpret_cast<const void*>(q.first * sizeof(glm::vec2)));
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(q.count));
+    // Each layer draws its own stretch of the cells.
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(q.count * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(q.first * 6 * sizeof(std::uint32_t)));
     ++calls;
   }
   glBindVertexArray(0);

@@ -57,9 +57,14 @@ class SparseBackdrop {
   SparseBackdrop() = default;
   ShaderProgram program_;
   GLuint vao_ = 0;
-  GLuint cornerBuffer_ = 0;
-  GLuint instanceBuffer_ = 0;
+  struct Corner {
+    glm::vec2 corner;  // 0..1 across the cell
+    glm::vec2 cell;    // the cell's first texel
+  };
+  GLuint vertexBuffer_ = 0;
+  GLuint indexBuffer_ = 0;
   std::vector<glm::vec2> cells_;  // texel origins, beyond the texture for its repeats
+  std::vector<Corner> corners_;
   std::vector<Queued> queued_;
 };
 

@@ -1,4 +1,4 @@
-// One cell of a tiled backdrop texture per instance, placed where the full-screen backdrop would
+// One cell of a tiled backdrop texture per quad, placed where the full-screen backdrop would
 // show those texels and sampled the same way, added onto the colour without touching its alpha.
 #pragma once
 
@@ -6,7 +6,7 @@ namespace vx::desktop::shaders {
 
 inline constexpr const char* kSparseBackdropVertex = R"(#version 300 es
 layout(location = 0) in vec2 aCorner;  // 0..1 across the cell
-layout(location = 1) in vec2 aCell;    // per instance: the cell's first texel, repeats included
+layout(location = 1) in vec2 aCell;    // the cell's first texel, repeats included
 uniform vec2 uTexelSize;  // 1 / texture size
 uniform float uCellTexels;
 uniform vec2 uOffset;     // as the full-screen layer's
