@@ -57,8 +57,9 @@ Image surfaceImage(std::string_view name) {
   if (name == "stripes")
     return stripes(256, 256, 8, true, {1.0f, 1.0f, 1.0f, 1.0f}, {0.45f, 0.5f, 0.6f, 1.0f});
   if (name == "starfield") return starField(512, 512, 500, 11);
-  if (name == "nebula")
-    return valueNoise(256, 256, 4, 5, 23, {0.0f, 0.0f, 0.0f, 1.0f}, {0.35f, 0.2f, 0.55f, 1.0f});
+  // Clouds on empty sky rather than a haze over all of it: most of the picture is black, so the
+  // sparse backdrop pass draws it and the screen needs no full-screen layer at all.
+  if (name == "nebula") return clouds(256, 256, 4, 3, 23, {0.5f, 0.28f, 0.77f, 1.0f}, 0.64f);
   if (name == "checker")
     return checker(256, 256, 32, {1.0f, 1.0f, 1.0f, 1.0f}, {0.5f, 0.5f, 0.5f, 1.0f});
   return valueNoise(256, 256, 6, 4, nameSeed(name), {0.5f, 0.5f, 0.55f, 1.0f},

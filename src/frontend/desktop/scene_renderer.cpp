@@ -22,7 +22,12 @@ constexpr float kRim = 0.35f;  // a bright edge keeps dark shapes apart from the
 constexpr glm::vec3 kAmbient{0.16f, 0.19f, 0.28f};
 constexpr glm::vec3 kDefaultLightDirection{0.3f, -0.8f, 0.5f};
 constexpr glm::vec4 kEngineFlame{0.35f, 0.75f, 1.0f, 0.9f};
+// In screen heights. Beacons and flares on the scenery sweep past the camera at a few metres.
+constexpr float kLargestSprite = 0.3f;
 constexpr float kNebulaStrength = 0.4f;
+// The nebula's clouds float in a haze of its colour that fills the sky: drawn as the clear colour,
+// which costs a software renderer nothing, where a full-screen layer would cost a quarter frame.
+constexpr glm::vec3 kNebulaHaze{0.175f, 0.1f, 0.275f};
 // Stretched over the screen, the nebula's finest detail spans a dozen pixels or more, and it
 // is faint: sampled on the backdrop's coarse grid it looks the same.
 constexpr bool kNebulaIsSoft = true;
@@ -111,6 +116,7 @@ void SceneRenderer::drawBackdrop(vx::World& world, SceneStats& stats) {
   glGetIntegerv(GL_VIEWPORT, viewport);
   const glm::vec2 pixels{static_cast<float>(viewport[2]), static_cast<float>(viewport[3])};
   std::vector<BackdropLayer> layers;
+  glm::vec3 haze(0.0f);
   sparse_->begin();
   // Pictures of ours that are mostly black go to the sparse pass when they fit it.
   const auto named = [&](std::string_view name, glm::vec2 offset, glm::vec2 scale, glm::vec4 tint,
@@ -124,6 +130,7 @@ void SceneRenderer::drawBackdrop(vx::World& world, SceneStats& stats) {
     const float t = static_cast<float>(world.time().time);
     named("starfield", {0.0f, t * 0.01f}, pixels / 420.0f, glm::vec4(0.8f));
     named("nebula", {t * 0.002f, t * 0.004f}, pixels / 900.0f, glm::vec4(0.55f), kNebulaIsSoft);
+    haze = 0.55f * kNebulaHaze;
     named("starfield", {0.37f, 0.21f + t * 0.035f}, pixels / 260.0f,
           glm::vec4(0.55f, 0.6f, 0.8f, 1.0f));
   } else {
@@ -144,11 +151,12 @@ void SceneRenderer::drawBackdrop(vx::World& world, SceneStats& stats) {
       const glm::vec3 tint = rgb(sky.getColor("_EmisColor")) * kNebulaStrength;
       named("nebula", sky.mainTextureOffset * 0.3f, pixels / 900.0f, glm::vec4(tint, 1.0f),
             kNebulaIsSoft);
+      haze = tint * kNebulaHaze;
     }
   }
   if (layers.empty()) {
-    // Only sparse layers: they add onto black.
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    // Only sparse layers: they add onto the haze.
+    glClearColor(haze.x, haze.y, haze.z, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
   }
   stats.drawCalls += backdrop_->draw(layers);
@@ -282,8 +290,9 @@ void SceneRenderer::drawSprites(vx::World& world, const SceneView& view, SceneSt
     glows.push_back({glm::vec3(q.model * glm::vec4(0.0f, 0.0f, -0.75f, 1.0f)),
                      scale * 1.6f * flicker, kEngineFlame * glm::vec4(0.5f, 0.6f, 1.0f, 0.5f)});
   }
-  const SpriteCamera camera{view.view, view.projection * view.view, view.eye, view.fogDensity,
-                            view.fogStart};
+  const SpriteCamera camera{
+      view.view,     view.projection * view.view, view.eye,      view.fogDensity,
+      view.fogStart, view.projection[1][1],       kLargestSprite};
   for (const auto& [key, sprites] : groups) {
     if (sprites.empty()) continue;
     const auto& [name, flipX, flipY] = key;

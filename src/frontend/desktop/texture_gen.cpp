@@ -65,8 +65,26 @@ void Image::setPixel(int x, int y, glm::vec4 colour) {
   rgba[i + 3] = static_cast<std::uint8_t>(c.w);
 }
 
-Image valueNoise(int width, int height, int cells, int octaves, std::uint32_t seed, glm::vec4 low,
-                 glm::vec4 high) {
+namespace {
+
+// Octaves of lattice noise at (u, v), normalised to 0..1.
+float fractalNoise(float u, float v, int cellsX, int cellsY, int octaves, std::uint32_t seed) {
+  float sum = 0.0f;
+  float amplitude = 1.0f;
+  float total = 0.0f;
+  for (int octave = 0; octave < std::max(octaves, 1); ++octave) {
+    const int scale = 1 << octave;
+    sum += amplitude * latticeNoise(u, v, cellsX * scale, cellsY * scale,
+                                    seed + static_cast<std::uint32_t>(octave));
+    total += amplitude;
+    amplitude *= 0.5f;
+  }
+  return sum / total;
+}
+
+// Calls `paint(x, y, noise)` for every pixel of a tiling fractal noise.
+template <typename Paint>
+Image noiseImage(int width, int height, int cells, int octaves, std::uint32_t seed, Paint paint) {
   Image image(width, height);
   const int cellsX = std::max(cells, 1);
   const int cellsY = std::max(1, cellsX * height / std::max(width, 1));
@@ -74,20 +92,27 @@ Image valueNoise(int width, int height, int cells, int octaves, std::uint32_t se
     for (int x = 0; x < width; ++x) {
       const float u = static_cast<float>(x) / static_cast<float>(width);
       const float v = static_cast<float>(y) / static_cast<float>(height);
-      float sum = 0.0f;
-      float amplitude = 1.0f;
-      float total = 0.0f;
-      for (int octave = 0; octave < std::max(octaves, 1); ++octave) {
-        const int scale = 1 << octave;
-        sum += amplitude * latticeNoise(u, v, cellsX * scale, cellsY * scale,
-                                        seed + static_cast<std::uint32_t>(octave));
-        total += amplitude;
-        amplitude *= 0.5f;
-      }
-      image.setPixel(x, y, glm::mix(low, high, sum / total));
+      image.setPixel(x, y, paint(fractalNoise(u, v, cellsX, cellsY, octaves, seed)));
     }
   }
   return image;
+}
+
+}  // namespace
+
+Image valueNoise(int width, int height, int cells, int octaves, std::uint32_t seed, glm::vec4 low,
+                 glm::vec4 high) {
+  return noiseImage(width, height, cells, octaves, seed,
+                    [&](float n) { return glm::mix(low, high, n); });
+}
+
+Image clouds(int width, int height, int cells, int octaves, std::uint32_t seed, glm::vec4 colour,
+             float floor) {
+  const float span = std::max(1.0f - floor, 1e-3f);
+  return noiseImage(width, height, cells, octaves, seed, [&](float n) {
+    const float t = std::max(n - floor, 0.0f) / span;
+    return glm::vec4(glm::vec3(colour) * t, 1.0f);
+  });
 }
 
 Image stripes(int width, int height, int bands, bool horizontal, glm::vec4 a, glm::vec4 b) {

@@ -25,6 +25,10 @@ struct Image {
 // cells across the width (and proportionally down), `octaves` layers at doubling frequency.
 Image valueNoise(int width, int height, int cells, int octaves, std::uint32_t seed, glm::vec4 low,
                  glm::vec4 high);
+// The same noise kept only where it rises above `floor` (0..1) and rescaled from there, on opaque
+// black: separate clouds whose edges fade to exactly black, so most of the picture is empty.
+Image clouds(int width, int height, int cells, int octaves, std::uint32_t seed, glm::vec4 colour,
+             float floor);
 // `bands` soft stripes alternating between two colours; horizontal stripes run along x.
 Image stripes(int width, int height, int bands, bool horizontal, glm::vec4 a, glm::vec4 b);
 // Points of varying brightness and slight tint on opaque black; tiles seamlessly.

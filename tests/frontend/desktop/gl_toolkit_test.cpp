@@ -18,6 +18,7 @@
 #include "frontend/desktop/gl/sprite_batch.h"
 #include "frontend/desktop/mesh_library.h"
 #include "frontend/desktop/text/text_renderer.h"
+#include "frontend/desktop/texture_gen.h"
 #include "frontend/desktop/ui/ui_batch.h"
 #include "frontend/desktop/window.h"
 
@@ -278,6 +279,31 @@ TEST_F(GlToolkit, ASoftBackdropLayerLooksLikeTheSameLayerSampledAtEveryPixel) {
   EXPECT_LE(largest, 10);
   EXPECT_LT(static_cast<double>(total) / (size_.x * size_.y), 4.0);
   EXPECT_GT(soft.pixel(size_.x / 2, size_.y / 2).z, 0) << "the soft layer should show";
+}
+
+TEST_F(GlToolkit, ASpriteAtTheEyeStopsGrowingAtItsLargestHeightOnScreen) {
+  std::string error;
+  auto sprites = SpriteBatch::create(&error);
+  ASSERT_NE(sprites, nullptr) << error;
+  const Texture white(checker(8, 8, 4, glm::vec4(1.0f), glm::vec4(1.0f)), {false, false});
+  const float aspect = static_cast<float>(size_.x) / static_cast<float>(size_.y);
+  const glm::mat4 projection = glm::perspective(glm::radians(60.0f), aspect, 0.1f, 100.0f);
+  const glm::mat4 view = glm::lookAt(glm::vec3(0.0f), {0.0f, 0.0f, -1.0f}, {0.0f, 1.0f, 0.0f});
+  // Four units wide at one unit away: far taller than the screen.
+  const Sprite nearEye{{0.0f, 0.0f, -1.0f}, 4.0f, glm::vec4(1.0f)};
+  const auto litRows = [&](float largest) {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const SpriteCamera camera{view, projection * view, glm::vec3(0.0f), 0.0f,
+                              0.0f, projection[1][1],  largest};
+    sprites->draw({nearEye}, white, camera);
+    const Image pixels = readFramebuffer(size_.x, size_.y);
+    int rows = 0;
+    for (int y = 0; y < size_.y; ++y) rows += luminance(pixels.pixel(size_.x / 2, y)) > 128.0f;
+    return rows;
+  };
+  EXPECT_EQ(litRows(0.0f), size_.y) << "no limit: it covers the screen";
+  EXPECT_NEAR(litRows(0.3f), 0.3f * static_cast<float>(size_.y), 2.0f);
 }
 
 TEST_F(GlToolkit, ShaderErrorsNameTheStageAndShowTheSource) {

@@ -64,6 +64,8 @@ void SpriteBatch::draw(const std::vector<Sprite>& sprites, const Texture& textur
   program_.set("uCameraPosition", camera.position);
   program_.set("uFogDensity", camera.fogDensity);
   program_.set("uFogStart", camera.fogStart);
+  program_.set("uFocalY", camera.focalY);
+  program_.set("uLargest", camera.largest);
   program_.set("uTexture", 0);
   texture.bind(0);
   glBindVertexArray(vao_);

@@ -24,6 +24,8 @@ struct SpriteCamera {
   glm::vec3 position{0.0f};
   float fogDensity = 0.0f;
   float fogStart = 0.0f;
+  float focalY = 1.0f;   // the projection's vertical scale, projection[1][1]
+  float largest = 0.0f;  // the tallest a sprite may show, in screen heights; 0 for no limit
 };
 
 class SpriteBatch {

@@ -1,5 +1,7 @@
 // Camera-facing sprites for glows and particles, one instance each, added onto the scene; they
-// fade out with the same distance fog as the lit meshes.
+// fade out with the same distance fog as the lit meshes. A sprite passing close to the eye stops
+// growing at a set height on screen: a flare the size of a tower, a few metres away, would
+// otherwise cover the screen several times over for no more light than a smaller one gives.
 #pragma once
 
 namespace vx::desktop::shaders {
@@ -15,10 +17,17 @@ uniform vec3 uCameraUp;
 uniform vec3 uCameraPosition;
 uniform float uFogDensity;
 uniform float uFogStart;
+uniform float uFocalY;
+uniform float uLargest;
 out vec2 vUv;
 out vec4 vColour;
 void main() {
-  vec3 world = aCentre + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * aSize;
+  float size = aSize;
+  if (uLargest > 0.0) {
+    float depth = (uViewProjection * vec4(aCentre, 1.0)).w;
+    size = min(size, 2.0 * uLargest * max(depth, 0.0) / uFocalY);
+  }
+  vec3 world = aCentre + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * size;
   float distance = length(aCentre - uCameraPosition);
   float visibility = exp(-uFogDensity * max(distance - uFogStart, 0.0));
   vUv = vec2(aCorner.x + 0.5, 0.5 - aCorner.y);
