@@ -1,6 +1,8 @@
 // The lit mesh pass.
 #include "frontend/desktop/gl/lit_pass.h"
 
+#include <string>
+
 #include "frontend/desktop/gl/camera.h"
 #include "frontend/desktop/shaders/lit_shader.h"
 
@@ -8,8 +10,15 @@ namespace vx::desktop {
 
 std::unique_ptr<LitPass> LitPass::create(std::string* error) {
   std::unique_ptr<LitPass> pass(new LitPass());
-  pass->program_ = ShaderProgram::build(shaders::kLitVertex, shaders::kLitFragment, error);
-  if (!pass->program_.valid()) return nullptr;
+  for (const bool lighting : {true, false}) {
+    const std::string header =
+        std::string("#version 300 es\n#define LIGHTING ") + (lighting ? "1\n" : "0\n");
+    ShaderProgram& program = lighting ? pass->lit_ : pass->unlit_;
+    program =
+        ShaderProgram::build(header + shaders::kLitVertex, header + shaders::kLitFragment, error);
+    if (!program.valid()) return nullptr;
+  }
+  pass->program_ = &pass->lit_;
   return pass;
 }
 
@@ -21,29 +30,31 @@ void LitPass::begin(const LitFrame& frame) {
   glCullFace(GL_BACK);
   glFrontFace(kFrontFace);
   glDisable(GL_BLEND);
-  program_.use();
-  program_.set("uViewProjection", frame.viewProjection);
-  program_.set("uCameraPosition", frame.cameraPosition);
-  program_.set("uLightDirection", glm::normalize(frame.lightDirection));
-  program_.set("uLightColour", frame.lightColour);
-  program_.set("uAmbient", frame.ambient);
-  program_.set("uFogColour", frame.fogColour);
-  program_.set("uFogDensity", frame.fogDensity);
-  program_.set("uFogStart", frame.fogStart);
-  program_.set("uMainTexture", 0);
+  program_ = frame.lighting ? &lit_ : &unlit_;
+  ShaderProgram& program = *program_;
+  program.use();
+  program.set("uViewProjection", frame.viewProjection);
+  program.set("uCameraPosition", frame.cameraPosition);
+  program.set("uLightDirection", glm::normalize(frame.lightDirection));
+  program.set("uLightColour", frame.lightColour);
+  program.set("uAmbient", frame.ambient);
+  program.set("uFogColour", frame.fogColour);
+  program.set("uFogDensity", frame.fogDensity);
+  program.set("uFogStart", frame.fogStart);
+  program.set("uMainTexture", 0);
 }
 
 void LitPass::draw(const GpuMesh& mesh, const glm::mat4& model, const LitMaterial& material) {
-  program_.set("uModel", model);
-  program_.set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(model))));
-  program_.set("uColour", material.colour);
-  program_.set("uEmission", material.emission);
-  program_.set("uSpecular", material.specular);
-  program_.set("uRim", material.rim);
-  program_.set("uUseTexture", material.texture ? 1 : 0);
+  program_->set("uModel", model);
+  program_->set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(model))));
+  program_->set("uColour", material.colour);
+  program_->set("uEmission", material.emission);
+  program_->set("uSpecular", material.specular);
+  program_->set("uRim", material.rim);
+  program_->set("uUseTexture", material.texture ? 1 : 0);
   if (material.texture) material.texture->bind(0);
-  program_.set("uTextureOffset", material.textureOffset);
-  program_.set("uTextureScale", material.textureScale);
+  program_->set("uTextureOffset", material.textureOffset);
+  program_->set("uTextureScale", material.textureScale);
   mesh.draw();
 }
 

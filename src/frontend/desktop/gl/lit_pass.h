@@ -22,6 +22,8 @@ struct LitFrame {
   glm::vec3 fogColour{0.0f};
   float fogDensity = 0.0f;  // per world unit beyond fogStart
   float fogStart = 0.0f;
+  // Off for unlit and glowing materials: colour times ambient plus emission, no light, no normals.
+  bool lighting = true;
 };
 
 struct LitMaterial {
@@ -44,7 +46,9 @@ class LitPass {
 
  private:
   LitPass() = default;
-  ShaderProgram program_;
+  ShaderProgram lit_;
+  ShaderProgram unlit_;
+  ShaderProgram* program_ = nullptr;  // the one begin() chose
 };
 
 }  // namespace vx::desktop
