@@ -66,6 +66,8 @@ Image surfaceImage(std::string_view name) {
                     {1.0f, 1.0f, 1.0f, 1.0f});
 }
 
+int sparseCellTexels(std::string_view name) { return name == "nebula" ? 8 : 4; }
+
 Image spriteImage(std::string_view name) {
   if (name == "reticle") return reticle(128);
   if (name == "flare" || name == "spark") return flare(128);

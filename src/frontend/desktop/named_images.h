@@ -11,6 +11,10 @@ namespace vx::desktop {
 // The image of a material's `textureName`. A name the game does not know still gets a texture of
 // its own: noise seeded from the name, so two unknown names never look alike.
 Image surfaceImage(std::string_view name);
+// The side, in texels, of the cells a mostly black picture is drawn in by the sparse backdrop:
+// small for points of light, larger for soft clouds, whose cells would otherwise be thousands
+// of tiny quads that cost more to set up than to shade.
+int sparseCellTexels(std::string_view name);
 // The image of a sprite's name; unknown names get the soft round glow.
 Image spriteImage(std::string_view name);
 // A copy mirrored left-right and/or top-bottom.

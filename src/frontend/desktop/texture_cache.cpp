@@ -16,8 +16,8 @@ const TextureCache::NamedBackdrop& TextureCache::namedBackdrop(std::string_view 
   if (found == backdrops_.end()) {
     const Image image = surfaceImage(name);
     found = backdrops_
-                .emplace(std::string(name),
-                         NamedBackdrop{Texture(image, {true, false}), litCells(image)})
+                .emplace(std::string(name), NamedBackdrop{Texture(image, {true, false}),
+                                                          litCells(image, sparseCellTexels(name))})
                 .first;
   }
   return found->second;

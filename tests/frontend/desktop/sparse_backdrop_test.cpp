@@ -146,7 +146,7 @@ TEST_F(SparseBackdropDrawing, EachOfSeveralLayersDrawsItsOwnCells) {
 }
 
 TEST(LitCells, TheNebulaLeavesMostOfTheSkyEmptySoItNeedsNoFullScreenPass) {
-  EXPECT_TRUE(litCells(surfaceImage("nebula")).sparse);
+  EXPECT_TRUE(litCells(surfaceImage("nebula"), sparseCellTexels("nebula")).sparse);
 }
 
 TEST_F(SparseBackdropDrawing, TurnsDownALayerRepeatedSoOftenThatItWouldNeedTooManyCells) {
