@@ -4,16 +4,21 @@
 
 namespace vx::desktop {
 
-const GpuMesh& MeshCache::get(std::string_view name) {
-  auto found = meshes_.find(name);
+const GpuMesh& MeshCache::get(std::string_view name, MeshDetail detail) {
+  auto key = std::make_pair(std::string(name), detail);
+  auto found = meshes_.find(key);
   if (found != meshes_.end()) return found->second;
   // "cube" is the engine's default mesh name.
-  std::optional<MeshData> data = buildMesh(name == "cube" ? "box" : name);
+  std::optional<MeshData> data = buildMesh(name == "cube" ? "box" : name, detail);
   if (!data) {
-    if (log_) log_("no mesh named \"" + std::string(name) + "\"; drawing a box");
+    // Once per name, not once per detail: Full sorts first, so any cached detail of the name
+    // is found from there.
+    const auto seen = meshes_.lower_bound(std::make_pair(std::string(name), MeshDetail::Full));
+    if (log_ && (seen == meshes_.end() || seen->first.first != name))
+      log_("no mesh named \"" + std::string(name) + "\"; drawing a box");
     data = buildMesh("box");
   }
-  return meshes_.emplace(std::string(name), GpuMesh(*data)).first->second;
+  return meshes_.emplace(std::move(key), GpuMesh(*data)).first->second;
 }
 
 }  // namespace vx::desktop

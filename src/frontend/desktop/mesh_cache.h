@@ -6,8 +6,10 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "frontend/desktop/gl/mesh.h"
+#include "frontend/desktop/mesh_library.h"
 
 namespace vx::desktop {
 
@@ -16,11 +18,11 @@ class MeshCache {
   using LogFn = std::function<void(std::string_view)>;
   explicit MeshCache(LogFn log) : log_(std::move(log)) {}
 
-  const GpuMesh& get(std::string_view name);
+  const GpuMesh& get(std::string_view name, MeshDetail detail = MeshDetail::Full);
 
  private:
   LogFn log_;
-  std::map<std::string, GpuMesh, std::less<>> meshes_;
+  std::map<std::pair<std::string, MeshDetail>, GpuMesh, std::less<>> meshes_;
 };
 
 }  // namespace vx::desktop

@@ -434,12 +434,13 @@ MeshData jelly() {
   return mesh;
 }
 
-MeshData droid() {
-  MeshData mesh = uvSphere(0.34f, 24, 16);
+MeshData droid(int segments) {
+  segments = std::max(segments, 6);
+  MeshData mesh = uvSphere(0.34f, segments, std::max(segments * 2 / 3, 4));
   // The eye bulges out of the front, towards -z.
-  mesh.append(
-      transformed(uvSphere(0.1f, 12, 8), glm::translate(glm::mat4(1.0f), {0.0f, 0.05f, -0.3f})));
-  mesh.append(transformed(ring(0.42f, 0.52f, 0.04f, 32),
+  mesh.append(transformed(uvSphere(0.1f, std::max(segments / 2, 6), std::max(segments / 3, 4)),
+                          glm::translate(glm::mat4(1.0f), {0.0f, 0.05f, -0.3f})));
+  mesh.append(transformed(ring(0.42f, 0.52f, 0.04f, std::max(segments * 4 / 3, 8)),
                           glm::rotate(glm::mat4(1.0f), 0.35f, {0.0f, 0.0f, 1.0f})));
   return mesh;
 }
@@ -451,21 +452,28 @@ const std::vector<std::string_view>& meshIds() {
   return ids;
 }
 
-std::optional<MeshData> buildMesh(std::string_view id) {
-  if (id == "sphere") return uvSphere(0.5f, 32, 16);
-  if (id == "icosphere") return icosphere(0.5f, 3);
+std::optional<MeshData> buildMesh(std::string_view id, MeshDetail detail) {
+  // A share of the full count of segments, never so few that the shape stops reading.
+  const auto cut = [detail](int full, int fewest) {
+    const int divisor = detail == MeshDetail::Full ? 1 : detail == MeshDetail::Medium ? 2 : 4;
+    return std::max(full / divisor, fewest);
+  };
+  if (id == "sphere") return uvSphere(0.5f, cut(32, 8), cut(16, 5));
+  // Each subdivision quadruples the triangles.
+  if (id == "icosphere")
+    return icosphere(0.5f, detail == MeshDetail::Full ? 3 : detail == MeshDetail::Medium ? 2 : 1);
   if (id == "box") return box(glm::vec3(1.0f));
-  if (id == "capsule") return capsule(0.5f, 2.0f, 24);
-  if (id == "cylinder") return cylinder(0.5f, 0.5f, 2.0f, 24);
-  if (id == "cone") return cylinder(0.5f, 0.0f, 1.0f, 24);
-  if (id == "torus") return torus(0.4f, 0.1f, 32, 12);
-  if (id == "ring") return ring(0.35f, 0.5f, 0.02f, 48);
+  if (id == "capsule") return capsule(0.5f, 2.0f, cut(24, 8));
+  if (id == "cylinder") return cylinder(0.5f, 0.5f, 2.0f, cut(24, 8));
+  if (id == "cone") return cylinder(0.5f, 0.0f, 1.0f, cut(24, 8));
+  if (id == "torus") return torus(0.4f, 0.1f, cut(32, 10), cut(12, 5));
+  if (id == "ring") return ring(0.35f, 0.5f, 0.02f, cut(48, 12));
   if (id == "quad") return quad();
   if (id == "ship") return spaceship();
   if (id == "asteroid") return asteroid(1);
   if (id == "star") return collectibleStar();
   if (id == "jelly") return jelly();
-  if (id == "droid") return droid();
+  if (id == "droid") return droid(cut(24, 8));
   return std::nullopt;
 }
 

@@ -33,12 +33,16 @@ MeshData asteroid(std::uint32_t seed);
 MeshData collectibleStar();
 // A bell-shaped dome over a ring of hanging spikes.
 MeshData jelly();
-// A ball with an eye facing -z and a tilted halo ring.
-MeshData droid();
+// A ball with an eye facing -z and a tilted halo ring; `segments` around its body.
+MeshData droid(int segments = 24);
 
 // Names the renderer can ask for: "sphere", "icosphere", "box", "capsule", "cylinder", "cone",
 // "torus", "ring", "quad", "ship", "asteroid", "star", "jelly", "droid".
 const std::vector<std::string_view>& meshIds();
-std::optional<MeshData> buildMesh(std::string_view id);
+
+// How finely the round shapes are cut. Most of the track's objects cover a few dozen pixels, where
+// a tenth of the triangles looks the same, and a software renderer pays for every triangle.
+enum class MeshDetail { Full, Medium, Low };
+std::optional<MeshData> buildMesh(std::string_view id, MeshDetail detail = MeshDetail::Full);
 
 }  // namespace vx::desktop

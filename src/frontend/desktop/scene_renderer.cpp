@@ -66,6 +66,14 @@ bool visible(const Frustum& frustum, glm::vec3 centre, float radius) {
   return true;
 }
 
+// How finely to cut a mesh that spans `pixels` of the screen's height: a sphere a few dozen pixels
+// across looks the same with a tenth of its triangles.
+MeshDetail detailFor(float pixels) {
+  if (pixels < 48.0f) return MeshDetail::Low;
+  if (pixels < 160.0f) return MeshDetail::Medium;
+  return MeshDetail::Full;
+}
+
 float largestScale(const glm::mat4& model) {
   return std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                    glm::length(glm::vec3(model[2]))});
@@ -169,6 +177,8 @@ SceneStats SceneRenderer::draw(vx::World& world, glm::ivec2 framebuffer) {
   const SceneView view = camera ? sceneView(*camera, framebuffer) : defaultSceneView(framebuffer);
   const glm::mat4 viewProjection = view.projection * view.view;
   const Frustum frustum = frustumOf(viewProjection);
+  // On-screen height in pixels of one world unit at a depth of one.
+  const float pixelsPerUnit = view.projection[1][1] * 0.5f * static_cast<float>(framebuffer.y);
 
   opaque_.clear();
   blended_.clear();
@@ -184,8 +194,11 @@ SceneStats SceneRenderer::draw(vx::World& world, glm::ivec2 framebuffer) {
       continue;
     }
     const glm::vec3 centre(model[3]);
-    if (!visible(frustum, centre, largestScale(model))) continue;
-    const Queued q{renderer, model, glm::length(centre - view.eye)};
+    const float size = largestScale(model);
+    if (!visible(frustum, centre, size)) continue;
+    const float depth = (viewProjection * glm::vec4(centre, 1.0f)).w;
+    const float pixels = depth > 0.0f ? size * pixelsPerUnit / depth : 1e9f;
+    const Queued q{renderer, model, glm::length(centre - view.eye), detailFor(pixels)};
     if (renderer->material.shading == vx::Shading::Glow) {
       glowing_.push_back(q);
     } else if (renderer->material.color.a < 0.999f) {
@@ -238,7 +251,7 @@ SceneStats SceneRenderer::draw(vx::World& world, glm::ivec2 framebuffer) {
           }
         }
       }
-      lit_->draw(meshes_.get(q.renderer->mesh), q.model, material(*q.renderer));
+      lit_->draw(meshes_.get(q.renderer->mesh, q.detail), q.model, material(*q.renderer));
       ++stats.drawCalls;
     }
   };

@@ -43,6 +43,7 @@ class SceneRenderer {
     const vx::MeshRenderer* renderer;
     glm::mat4 model;
     float distance;
+    MeshDetail detail = MeshDetail::Full;
   };
   SceneRenderer(TextureCache& textures, MeshCache& meshes) : textures_(textures), meshes_(meshes) {}
   void drawBackdrop(vx::World& world, SceneStats& stats);

@@ -40,12 +40,7 @@ std::string meshName(const ::testing::TestParamInfo<std::string_view>& param) {
   return std::string(param.param);
 }
 
-class EveryMesh : public ::testing::TestWithParam<std::string_view> {};
-
-TEST_P(EveryMesh, IsWellFormedWithUnitNormalsAndOutwardFaces) {
-  const std::optional<MeshData> built = buildMesh(GetParam());
-  ASSERT_TRUE(built.has_value());
-  const MeshData& mesh = *built;
+void expectWellFormed(const MeshData& mesh) {
   ASSERT_GT(mesh.triangleCount(), 0u);
   ASSERT_EQ(mesh.indices.size() % 3, 0u);
   ASSERT_EQ(mesh.normals.size(), mesh.vertexCount());
@@ -67,28 +62,62 @@ TEST_P(EveryMesh, IsWellFormedWithUnitNormalsAndOutwardFaces) {
   EXPECT_LT(std::max({extent.x, extent.y, extent.z}), 2.2f);
 }
 
+class EveryMesh : public ::testing::TestWithParam<std::string_view> {};
+
+TEST_P(EveryMesh, IsWellFormedWithUnitNormalsAndOutwardFacesAtEveryDetail) {
+  for (const MeshDetail detail : {MeshDetail::Full, MeshDetail::Medium, MeshDetail::Low}) {
+    SCOPED_TRACE(static_cast<int>(detail));
+    const std::optional<MeshData> built = buildMesh(GetParam(), detail);
+    ASSERT_TRUE(built.has_value());
+    expectWellFormed(*built);
+  }
+}
+
+TEST_P(EveryMesh, CoarserDetailsHaveNoMoreTrianglesAndTheSameSize) {
+  const MeshData full = *buildMesh(GetParam(), MeshDetail::Full);
+  const MeshData medium = *buildMesh(GetParam(), MeshDetail::Medium);
+  const MeshData low = *buildMesh(GetParam(), MeshDetail::Low);
+  EXPECT_LE(medium.triangleCount(), full.triangleCount());
+  EXPECT_LE(low.triangleCount(), medium.triangleCount());
+  const glm::vec3 extent = full.bounds().max - full.bounds().min;
+  const glm::vec3 coarse = low.bounds().max - low.bounds().min;
+  for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(coarse[axis], extent[axis], 0.1f * extent[axis]);
+}
+
 INSTANTIATE_TEST_SUITE_P(MeshLibrary, EveryMesh, ::testing::ValuesIn(meshIds()), meshName);
+
+TEST(MeshLibrary, RoundShapesShedMostOfTheirTrianglesAtLowDetail) {
+  for (const std::string_view id : {"sphere", "icosphere", "capsule", "torus", "droid"}) {
+    SCOPED_TRACE(std::string(id));
+    EXPECT_LE(buildMesh(id, MeshDetail::Low)->triangleCount() * 5,
+              buildMesh(id, MeshDetail::Full)->triangleCount());
+  }
+}
 
 class ClosedMesh : public ::testing::TestWithParam<std::string_view> {};
 
 TEST_P(ClosedMesh, HasEveryEdgeSharedByTwoFacesAndEnclosesPositiveVolume) {
-  const MeshData mesh = *buildMesh(GetParam());
-  std::map<std::pair<std::tuple<long, long, long>, std::tuple<long, long, long>>, int> directed;
-  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    for (int e = 0; e < 3; ++e) {
-      const auto from = key(mesh.positions[mesh.indices[i + static_cast<std::size_t>(e)]]);
-      const auto to = key(mesh.positions[mesh.indices[i + static_cast<std::size_t>((e + 1) % 3)]]);
-      ++directed[{from, to}];
+  for (const MeshDetail detail : {MeshDetail::Full, MeshDetail::Low}) {
+    SCOPED_TRACE(static_cast<int>(detail));
+    const MeshData mesh = *buildMesh(GetParam(), detail);
+    std::map<std::pair<std::tuple<long, long, long>, std::tuple<long, long, long>>, int> directed;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+      for (int e = 0; e < 3; ++e) {
+        const auto from = key(mesh.positions[mesh.indices[i + static_cast<std::size_t>(e)]]);
+        const auto to =
+            key(mesh.positions[mesh.indices[i + static_cast<std::size_t>((e + 1) % 3)]]);
+        ++directed[{from, to}];
+      }
     }
+    // Consistently wound closed surfaces use each edge once in each direction.
+    for (const auto& [edge, count] : directed) {
+      const auto reverse = directed.find({edge.second, edge.first});
+      ASSERT_EQ(count, 1);
+      ASSERT_NE(reverse, directed.end()) << "open edge";
+      ASSERT_EQ(reverse->second, 1);
+    }
+    EXPECT_GT(signedVolume(mesh), 0.0f);
   }
-  // Consistently wound closed surfaces use each edge once in each direction.
-  for (const auto& [edge, count] : directed) {
-    const auto reverse = directed.find({edge.second, edge.first});
-    ASSERT_EQ(count, 1);
-    ASSERT_NE(reverse, directed.end()) << "open edge";
-    ASSERT_EQ(reverse->second, 1);
-  }
-  EXPECT_GT(signedVolume(mesh), 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(MeshLibrary, ClosedMesh,
