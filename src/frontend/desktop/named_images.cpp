@@ -59,7 +59,7 @@ Image surfaceImage(std::string_view name) {
   if (name == "starfield") return starField(512, 512, 500, 11);
   // Clouds on empty sky rather than a haze over all of it: most of the picture is black, so the
   // sparse backdrop pass draws it and the screen needs no full-screen layer at all.
-  if (name == "nebula") return clouds(256, 256, 4, 3, 23, {0.5f, 0.28f, 0.77f, 1.0f}, 0.64f);
+  if (name == "nebula") return clouds(256, 256, 4, 3, 23, {0.65f, 0.36f, 1.0f, 1.0f}, 0.68f);
   if (name == "checker")
     return checker(256, 256, 32, {1.0f, 1.0f, 1.0f, 1.0f}, {0.5f, 0.5f, 0.5f, 1.0f});
   return valueNoise(256, 256, 6, 4, nameSeed(name), {0.5f, 0.5f, 0.55f, 1.0f},
