@@ -1,5 +1,5 @@
-// Outlines are the glyphs stamped at eight offsets under the fill: cheap, and crisp enough at the
-// widths an interface uses.
+// Outlines are the glyphs stamped at four diagonal offsets under the fill: cheap, and at the one to
+// three pixel widths an interface uses, as closed as eight stamps would be.
 #include "frontend/desktop/text/text_renderer.h"
 
 namespace vx::desktop {
@@ -35,10 +35,8 @@ void TextRenderer::draw(UiBatch& batch, std::string_view text, const UiRect& are
 
   if (style.shadowOffset != glm::vec2(0.0f)) queue(batch, style.shadowOffset, style.shadowColour);
   if (style.outlineWidth > 0.0f) {
-    const float w = style.outlineWidth;
-    const float d = w * 0.7071f;
-    const glm::vec2 offsets[] = {{w, 0}, {-w, 0}, {0, w},  {0, -w},
-                                 {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+    const float d = style.outlineWidth * 0.85f;
+    const glm::vec2 offsets[] = {{d, d}, {-d, d}, {d, -d}, {-d, -d}};
     for (glm::vec2 offset : offsets) queue(batch, offset, style.outlineColour);
   }
   queue(batch, glm::vec2(0.0f), style.colour);
