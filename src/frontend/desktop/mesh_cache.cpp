@@ -5,20 +5,19 @@
 namespace vx::desktop {
 
 const GpuMesh& MeshCache::get(std::string_view name, MeshDetail detail) {
-  auto key = std::make_pair(std::string(name), detail);
-  auto found = meshes_.find(key);
-  if (found != meshes_.end()) return found->second;
+  auto found = meshes_.find(name);
+  const bool known = found != meshes_.end();
+  if (!known) found = meshes_.emplace(std::string(name), Details{}).first;
+  std::optional<GpuMesh>& mesh = found->second[static_cast<std::size_t>(detail)];
+  if (mesh) return *mesh;
   // "cube" is the engine's default mesh name.
   std::optional<MeshData> data = buildMesh(name == "cube" ? "box" : name, detail);
   if (!data) {
-    // Once per name, not once per detail: Full sorts first, so any cached detail of the name
-    // is found from there.
-    const auto seen = meshes_.lower_bound(std::make_pair(std::string(name), MeshDetail::Full));
-    if (log_ && (seen == meshes_.end() || seen->first.first != name))
-      log_("no mesh named \"" + std::string(name) + "\"; drawing a box");
+    // Once per name, not once per detail.
+    if (log_ && !known) log_("no mesh named \"" + std::string(name) + "\"; drawing a box");
     data = buildMesh("box");
   }
-  return meshes_.emplace(std::move(key), GpuMesh(*data)).first->second;
+  return mesh.emplace(*data);
 }
 
 }  // namespace vx::desktop

@@ -2,8 +2,10 @@
 // library does not have draws as a box (logged once), so a typo shows instead of vanishing.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,7 +24,9 @@ class MeshCache {
 
  private:
   LogFn log_;
-  std::map<std::pair<std::string, MeshDetail>, GpuMesh, std::less<>> meshes_;
+  // Each name's meshes by detail, built as they are first asked for.
+  using Details = std::array<std::optional<GpuMesh>, 3>;
+  std::map<std::string, Details, std::less<>> meshes_;
 };
 
 }  // namespace vx::desktop

@@ -454,14 +454,12 @@ const std::vector<std::string_view>& meshIds() {
 
 std::optional<MeshData> buildMesh(std::string_view id, MeshDetail detail) {
   // A share of the full count of segments, never so few that the shape stops reading.
-  const auto cut = [detail](int full, int fewest) {
-    const int divisor = detail == MeshDetail::Full ? 1 : detail == MeshDetail::Medium ? 2 : 4;
-    return std::max(full / divisor, fewest);
-  };
+  // Each step down halves the segments; an icosphere subdivision quadruples the triangles, so
+  // it loses one subdivision a step.
+  const int coarser = static_cast<int>(detail);
+  const auto cut = [coarser](int full, int fewest) { return std::max(full >> coarser, fewest); };
   if (id == "sphere") return uvSphere(0.5f, cut(32, 8), cut(16, 5));
-  // Each subdivision quadruples the triangles.
-  if (id == "icosphere")
-    return icosphere(0.5f, detail == MeshDetail::Full ? 3 : detail == MeshDetail::Medium ? 2 : 1);
+  if (id == "icosphere") return icosphere(0.5f, 3 - coarser);
   if (id == "box") return box(glm::vec3(1.0f));
   if (id == "capsule") return capsule(0.5f, 2.0f, cut(24, 8));
   if (id == "cylinder") return cylinder(0.5f, 0.5f, 2.0f, cut(24, 8));

@@ -42,6 +42,7 @@ const std::vector<std::string_view>& meshIds();
 
 // How finely the round shapes are cut. Most of the track's objects cover a few dozen pixels, where
 // a tenth of the triangles looks the same, and a software renderer pays for every triangle.
+// Each is one step coarser than the one before.
 enum class MeshDetail { Full, Medium, Low };
 std::optional<MeshData> buildMesh(std::string_view id, MeshDetail detail = MeshDetail::Full);
 

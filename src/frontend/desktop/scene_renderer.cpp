@@ -229,7 +229,6 @@ SceneStats SceneRenderer::draw(vx::World& world, glm::ivec2 framebuffer) {
   }
   LitFrame unlit = frame;
   unlit.ambient = glm::vec3(1.0f);
-  unlit.lightColour = glm::vec3(0.0f);
   unlit.lighting = false;
 
   // Each group under its own blending; the frame changes only where lit and unlit meet.
