@@ -66,7 +66,7 @@ Image surfaceImage(std::string_view name) {
                     {1.0f, 1.0f, 1.0f, 1.0f});
 }
 
-int sparseCellTexels(std::string_view name) { return name == "nebula" ? 8 : 4; }
+int sparseCellTexels(std::string_view name) { return name == "nebula" ? 2 : 1; }
 
 Image spriteImage(std::string_view name) {
   if (name == "reticle") return reticle(128);

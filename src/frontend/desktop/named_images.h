@@ -12,8 +12,8 @@ namespace vx::desktop {
 // its own: noise seeded from the name, so two unknown names never look alike.
 Image surfaceImage(std::string_view name);
 // The side, in texels, of the cells a mostly black picture is drawn in by the sparse backdrop:
-// small for points of light, larger for soft clouds, whose cells would otherwise be thousands
-// of tiny quads that cost more to set up than to shade.
+// single texels for points of light, so each star is a tight quad; a little larger for soft
+// clouds, whose ragged edges would otherwise cut them into many thin rectangles.
 int sparseCellTexels(std::string_view name);
 // The image of a sprite's name; unknown names get the soft round glow.
 Image spriteImage(std::string_view name);

@@ -26,28 +26,76 @@ Image blackWith(int width, int height, const std::vector<glm::ivec2>& lit) {
   return image;
 }
 
-std::vector<glm::ivec2> sorted(std::vector<glm::ivec2> cells) {
-  std::sort(cells.begin(), cells.end(),
-            [](glm::ivec2 a, glm::ivec2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
-  return cells;
+std::vector<TexelRect> sorted(std::vector<TexelRect> rects) {
+  std::sort(rects.begin(), rects.end(), [](const TexelRect& a, const TexelRect& b) {
+    return a.origin.y != b.origin.y ? a.origin.y < b.origin.y : a.origin.x < b.origin.x;
+  });
+  return rects;
 }
 
 TEST(LitCells, TakeInTheCellsWhoseFilteredTexelsReachALitOneAcrossTheWrap) {
   const struct {
-    glm::ivec2 lit;
-    std::vector<glm::ivec2> cells;
+    std::vector<glm::ivec2> lit;
+    int cellTexels;
+    std::vector<TexelRect> rects;
   } cases[] = {
-      {{5, 6}, {{4, 4}}},                               // well inside its cell
-      {{4, 4}, {{0, 0}, {4, 0}, {0, 4}, {4, 4}}},       // on a corner: its neighbours filter it
-      {{7, 5}, {{4, 4}, {8, 4}}},                       // on the right edge
-      {{31, 0}, {{0, 0}, {28, 0}, {0, 28}, {28, 28}}},  // wraps round both ways
+      {{{5, 6}}, 4, {{{4, 4}, {4, 4}}}},  // well inside its cell
+      {{{4, 4}}, 4, {{{0, 0}, {8, 8}}}},  // on a corner: its neighbours filter it
+      {{{7, 5}}, 4, {{{4, 4}, {8, 4}}}},  // on the right edge
+      {{{31, 0}},
+       4,
+       {{{0, 0}, {4, 4}}, {{28, 0}, {4, 4}}, {{0, 28}, {4, 4}}, {{28, 28}, {4, 4}}}},  // wraps
+      {{{5, 6}}, 1, {{{4, 5}, {3, 3}}}},  // a star alone is one small quad
+      // Two stars whose filtered texels touch: no texel in two rectangles.
+      {{{5, 5}, {7, 7}}, 1, {{{4, 4}, {3, 2}}, {{4, 6}, {5, 1}}, {{6, 7}, {3, 2}}}},
   };
   for (const auto& c : cases) {
-    const LitCells cells = litCells(blackWith(32, 32, {c.lit}), 4);
+    const LitCells cells = litCells(blackWith(32, 32, c.lit), c.cellTexels);
     EXPECT_TRUE(cells.sparse);
     EXPECT_EQ(cells.textureSize, glm::ivec2(32, 32));
-    EXPECT_EQ(sorted(cells.origins), sorted(c.cells)) << c.lit.x << "," << c.lit.y;
+    EXPECT_EQ(sorted(cells.rects), sorted(c.rects)) << c.lit[0].x << "," << c.lit[0].y;
   }
+}
+
+TEST(LitCells, CoverEveryTexelThatFiltersALitOneExactlyOnce) {
+  const Image stars = starField(64, 48, 40, 5);
+  for (const int cellTexels : {1, 2, 4, 8}) {
+    const LitCells cells = litCells(stars, cellTexels);
+    std::vector<int> covered(64 * 48, 0);
+    for (const TexelRect& r : cells.rects) {
+      ASSERT_TRUE(r.origin.x >= 0 && r.origin.y >= 0 && r.origin.x + r.size.x <= 64 &&
+                  r.origin.y + r.size.y <= 48);
+      for (int y = r.origin.y; y < r.origin.y + r.size.y; ++y) {
+        for (int x = r.origin.x; x < r.origin.x + r.size.x; ++x) ++covered[y * 64 + x];
+      }
+    }
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        bool near = false;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const glm::u8vec4 p = stars.pixel((x + dx + 64) % 64, (y + dy + 48) % 48);
+            near = near || p.x + p.y + p.z > 0;
+          }
+        }
+        const int count = covered[y * 64 + x];
+        if (near) {
+          EXPECT_EQ(count, 1) << x << "," << y << " in cells of " << cellTexels;
+        } else {
+          EXPECT_LE(count, 1) << x << "," << y << " in cells of " << cellTexels;
+        }
+      }
+    }
+  }
+}
+
+TEST(LitCells, AreAboutOneSmallQuadAStar) {
+  // Not one quad for each texel or cell a star touches: those were thousands of triangles.
+  const LitCells cells = litCells(surfaceImage("starfield"), sparseCellTexels("starfield"));
+  EXPECT_LT(cells.rects.size(), 560u);
+  int area = 0;
+  for (const TexelRect& r : cells.rects) area += r.size.x * r.size.y;
+  EXPECT_LT(area, 500 * 12) << "about the three by three texels around each star";
 }
 
 TEST(LitCells, AreNotSparseWhenMostCellsAreLitOrTheCellsDoNotTileThePicture) {
@@ -55,7 +103,7 @@ TEST(LitCells, AreNotSparseWhenMostCellsAreLitOrTheCellsDoNotTileThePicture) {
   for (int i = 0; i < 16; i += 2) many.emplace_back(i, i);
   EXPECT_FALSE(litCells(blackWith(16, 16, many), 4).sparse);
   EXPECT_FALSE(litCells(blackWith(18, 16, {{5, 6}}), 4).sparse);
-  EXPECT_TRUE(litCells(blackWith(16, 16, {}), 4).origins.empty());
+  EXPECT_TRUE(litCells(blackWith(16, 16, {}), 4).rects.empty());
   EXPECT_TRUE(litCells(blackWith(16, 16, {}), 4).sparse);
 }
 

@@ -1,6 +1,6 @@
-// Mostly black backdrop layers (star fields) drawn only where they have something to add: the
-// tiled texture is cut into small cells and only the cells with light in them are drawn, added
-// onto the full-screen backdrop. A software renderer shades a few percent of the screen instead
+// Mostly black backdrop layers (star fields) drawn only where they have something to add: only
+// the rectangles of the tiled texture with light in them are drawn, added onto the full-screen
+// backdrop. A software renderer shades a few percent of the screen instead
 // of all of it, for the same picture.
 #pragma once
 
@@ -16,23 +16,31 @@
 
 namespace vx::desktop {
 
+// A block of a picture's texels.
+struct TexelRect {
+  glm::ivec2 origin{0};
+  glm::ivec2 size{0};
+  bool operator==(const TexelRect&) const = default;
+};
+
+// Where a picture is lit, as few rectangles as the cells allow: a star is one small quad rather
+// than the several cells it touches, since a software renderer pays for every triangle it sets up.
 struct LitCells {
-  int cellTexels = 4;
   glm::ivec2 textureSize{0};
-  std::vector<glm::ivec2> origins;  // texel position of each cell's first corner
+  std::vector<TexelRect> rects;  // never overlapping, so each texel is added once
   bool sparse = false;  // the cells tile the picture exactly and under a quarter of them are lit
 };
 
 // The cells of a tiling picture that hold anything but black, widened by one texel on every side
 // (wrapping around) so that bilinear filtering next to a cell's edge is inside it too: everywhere
-// else the picture samples exactly black.
-LitCells litCells(const Image& image, int cellTexels = 4);
+// else the picture samples exactly black. Neighbouring lit cells are merged into rectangles.
+LitCells litCells(const Image& image, int cellTexels = 1);
 
 class SparseBackdrop {
  public:
-  // Beyond this many cells on screen (a picture repeated many times) the full-screen pass is
-  // cheaper than the vertices.
-  static constexpr std::size_t kMaxCells = 6000;
+  // Beyond this many rectangles on screen (a picture repeated many times) the full-screen pass
+  // is cheaper than the vertices.
+  static constexpr std::size_t kMaxRects = 6000;
 
   static std::unique_ptr<SparseBackdrop> create(std::string* error);
   ~SparseBackdrop();
@@ -40,8 +48,8 @@ class SparseBackdrop {
   SparseBackdrop& operator=(const SparseBackdrop&) = delete;
 
   void begin();
-  // Queues the cells of `layer` that show on screen, its texture being the picture `cells` came
-  // from. Queues nothing and returns false when that would pass kMaxCells in all.
+  // Queues the lit rectangles of `layer` that show on screen, its texture being the picture
+  // `cells` came from. Queues nothing and returns false when that would pass kMaxRects in all.
   bool add(const BackdropLayer& layer, const LitCells& cells);
   // Adds the queued layers onto the colour buffer, depth untouched; returns the draw calls.
   int draw();
@@ -50,21 +58,16 @@ class SparseBackdrop {
   struct Queued {
     BackdropLayer layer;
     glm::vec2 texelSize;
-    float cellTexels;
     std::size_t first;
     std::size_t count;
   };
   SparseBackdrop() = default;
   ShaderProgram program_;
   GLuint vao_ = 0;
-  struct Corner {
-    glm::vec2 corner;  // 0..1 across the cell
-    glm::vec2 cell;    // the cell's first texel
-  };
   GLuint vertexBuffer_ = 0;
   GLuint indexBuffer_ = 0;
-  std::vector<glm::vec2> cells_;  // texel origins, beyond the texture for its repeats
-  std::vector<Corner> corners_;
+  std::vector<TexelRect> rects_;    // in texels, beyond the texture for its repeats
+  std::vector<glm::vec2> corners_;  // four texel positions a rectangle
   std::vector<Queued> queued_;
 };
 

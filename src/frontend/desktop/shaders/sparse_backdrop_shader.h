@@ -1,20 +1,18 @@
-// One cell of a tiled backdrop texture per quad, placed where the full-screen backdrop would
-// show those texels and sampled the same way, added onto the colour without touching its alpha.
+// One lit rectangle of a tiled backdrop texture per quad, placed where the full-screen backdrop
+// would show those texels and sampled the same way, added onto the colour without touching its
+// alpha.
 #pragma once
 
 namespace vx::desktop::shaders {
 
 inline constexpr const char* kSparseBackdropVertex = R"(#version 300 es
-layout(location = 0) in vec2 aCorner;  // 0..1 across the cell
-layout(location = 1) in vec2 aCell;    // the cell's first texel, repeats included
+layout(location = 0) in vec2 aTexel;  // a corner, in texels, repeats included
 uniform vec2 uTexelSize;  // 1 / texture size
-uniform float uCellTexels;
 uniform vec2 uOffset;     // as the full-screen layer's
 uniform vec2 uScale;
 out vec2 vUv;
 void main() {
-  // Whole texel numbers until the last step, so neighbouring cells share their edges exactly.
-  vUv = (aCell + aCorner * uCellTexels) * uTexelSize;
+  vUv = aTexel * uTexelSize;
   vec2 screen = (vUv - uOffset) / uScale;
   gl_Position = vec4(screen * 2.0 - 1.0, 1.0, 1.0);
 }
