@@ -67,7 +67,7 @@ void UiRenderer::drawWidget(const vx::Object& object, glm::vec2 screen, float sc
   const UiRect area = toUi(vx::screenRect(object, screen));
   if (const auto* image = object.get<vx::Image>(); image && image->enabled()) {
     const glm::vec4 colour = buttonTint(object, pointer, rgba(image->color));
-    const float radius = std::min({area.width, area.height}) * 0.2f;
+    const float radius = panelCornerRadius(area, screen);
     const Texture* texture = pictured(image->sprite) ? &textures_.sprite(image->sprite) : nullptr;
     if (image->fill == vx::Image::Fill::None) {
       if (texture) {

@@ -75,4 +75,12 @@ UiRect keepLabelOnScreen(const UiRect& area, float textWidth, HorizontalAlign ho
   return moved;
 }
 
+float panelCornerRadius(const UiRect& area, glm::vec2 screen) {
+  // Half a pixel of slack: anchored layouts put edges on fractions of a pixel.
+  const bool coversScreen = area.x <= 0.5f && area.y <= 0.5f &&
+                            area.x + area.width >= screen.x - 0.5f &&
+                            area.y + area.height >= screen.y - 0.5f;
+  return coversScreen ? 0.0f : std::min(area.width, area.height) * 0.2f;
+}
+
 }  // namespace vx::desktop

@@ -1,5 +1,6 @@
-// How the game's text looks on screen: a label style or a text widget turned into the text
-// renderer's style (size in pixels, alignment, and an outline or shadow to read over the scene).
+// How the game's widgets look on screen: a label style or a text widget turned into the text
+// renderer's style (size in pixels, alignment, and an outline or shadow to read over the scene),
+// and the corners of plain panels.
 #pragma once
 
 #include "frontend/desktop/text/text_renderer.h"
@@ -23,5 +24,8 @@ TextStyle widgetTextStyle(const vx::Text& text, float scale);
 // their text can run past its edge.
 UiRect keepLabelOnScreen(const UiRect& area, float textWidth, HorizontalAlign horizontal,
                          float screenWidth, float margin);
+// The corner radius of a plain panel: a fifth of its shorter side, except for a panel covering
+// the whole screen, whose round corners would let the scene show in the screen's corners.
+float panelCornerRadius(const UiRect& area, glm::vec2 screen);
 
 }  // namespace vx::desktop

@@ -40,5 +40,23 @@ TEST(KeepLabelOnScreen, MovesALabelOnlyAsFarAsItsTextNeedsToStayOnTheScreen) {
   }
 }
 
+TEST(PanelCornerRadius, RoundsPanelsButNotOneThatCoversTheScreen) {
+  const glm::vec2 screen(1280, 720);
+  const struct {
+    const char* what;
+    UiRect area;
+    float radius;
+  } cases[] = {
+      {"a square button", {464, 263, 165, 165}, 33},
+      {"a wide bar, by its height", {445, 8, 390, 40}, 8},
+      {"a bar across the screen's width", {0, 680, 1280, 40}, 8},
+      {"a shade over the whole screen", {0, 0, 1280, 720}, 0},
+      {"a shade a fraction of a pixel off", {0.3f, 0.2f, 1279.8f, 719.6f}, 0},
+      {"a shade larger than the screen", {-20, -20, 1320, 760}, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_FLOAT_EQ(panelCornerRadius(c.area, screen), c.radius) << c.what;
+}
+
 }  // namespace
 }  // namespace vx::desktop
