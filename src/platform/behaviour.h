@@ -184,7 +184,10 @@ const TypeInfo& typeOf() {
 template <class T>
 class Behaviour : public Component {
  public:
-  Behaviour() { setPhases(phasesOf<T>()); }
+  Behaviour() {
+    setPhases(phasesOf<T>());
+    setHearsPointer(hearsPointerOf<T>());
+  }
   Behaviour(const Behaviour& other) : Component(other) {}
   const TypeInfo& typeInfo() const override { return typeOf<T>(); }
   std::unique_ptr<Component> clone() const override {

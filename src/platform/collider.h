@@ -12,8 +12,11 @@ namespace vx {
 
 class Collider : public Component {
  public:
-  // Colliders take part in contacts only: no per-frame hooks.
-  Collider() { setPhases(0); }
+  // Colliders take part in contacts only: no per-frame hooks, deaf to the pointer.
+  Collider() {
+    setPhases(0);
+    setHearsPointer(false);
+  }
   // A copy is a collider of its own: it joins the contacts when its object wakes.
   Collider(const Collider& other)
       : Component(other), isTrigger(other.isTrigger), center(other.center) {}

@@ -32,7 +32,10 @@ class Component : public Tracked {
   Component() = default;
   // A copy (from a template) belongs to no object yet and has not been set up.
   Component(const Component& other)
-      : Tracked(other), enabled_(other.enabled_), phases_(other.phases_) {}
+      : Tracked(other),
+        enabled_(other.enabled_),
+        phases_(other.phases_),
+        hearsPointer_(other.hearsPointer_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
@@ -44,6 +47,8 @@ class Component : public Tracked {
   void setEnabled(bool enabled);
   // Enabled, and its object active in the hierarchy.
   bool isActiveAndEnabled() const;
+  // Whether its type has pointer hooks of its own (see hearsPointerOf).
+  bool hearsPointer() const { return hearsPointer_; }
 
   virtual const TypeInfo& typeInfo() const = 0;
   virtual std::unique_ptr<Component> clone() const = 0;
@@ -80,8 +85,9 @@ class Component : public Tracked {
   virtual void onApplicationQuit() {}
 
  protected:
-  // Set by a concrete type from the hooks it overrides (see phasesOf).
+  // Set by a concrete type from the hooks it overrides (see phasesOf and hearsPointerOf).
   void setPhases(std::uint8_t phases) { phases_ = phases; }
+  void setHearsPointer(bool hears) { hearsPointer_ = hears; }
 
  private:
   friend class Object;
@@ -93,6 +99,7 @@ class Component : public Tracked {
   bool started_ = false;
   bool removed_ = false;
   std::uint8_t phases_ = kEveryPhase;
+  bool hearsPointer_ = true;
 };
 
 // Which per-frame hooks T overrides: the address of a hook T does not redeclare has the type of
@@ -109,6 +116,14 @@ constexpr std::uint8_t phasesOf() {
   if constexpr (!std::is_same_v<decltype(&T::onOverlay), void (Component::*)(Overlay&)>)
     phases |= kOverlayPhase;
   return phases;
+}
+
+// Whether T overrides a pointer hook, as a hold button or a joystick does. A sound or a script
+// on a widget does not, and the pointer passes through it.
+template <class T>
+constexpr bool hearsPointerOf() {
+  return !std::is_same_v<decltype(&T::onPointerDown), void (Component::*)()> ||
+         !std::is_same_v<decltype(&T::onPointerUp), void (Component::*)()>;
 }
 
 // Finds the first component of `object` for which `matches` holds (nullptr if none).

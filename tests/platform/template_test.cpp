@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/collider.h"
 #include "platform/world.h"
 #include "support/recorder.h"
 
@@ -37,6 +38,24 @@ TEST(Templates, CopiesAreNamedCloneAndChildrenKeepTheirNames) {
   EXPECT_EQ(copy.transform().position(), Vec3(10, -300, 600));
   // A copy of a copy carries both suffixes.
   EXPECT_EQ(world.instantiate(copy).name(), "Star(Clone)(Clone)");
+}
+
+// A hold control: it has pointer hooks of its own.
+struct Hold : Behaviour<Hold> {
+  void onPointerDown() override {}
+  static void describe(TypeBuilder<Hold>& t) { t.name("Hold"); }
+};
+
+TEST(Templates, CopiesHearThePointerExactlyWhenTheirTypesHaveHooksForIt) {
+  World world;
+  Object& proto = world.createTemplate("Control");
+  proto.add<Hold>();
+  proto.add<Holder>();
+  proto.add<SphereCollider>();
+  Object& copy = world.instantiate(proto);
+  EXPECT_TRUE(copy.get<Hold>()->hearsPointer());
+  EXPECT_FALSE(copy.get<Holder>()->hearsPointer());
+  EXPECT_FALSE(copy.get<SphereCollider>()->hearsPointer());
 }
 
 TEST(Templates, NeverRunAndAreNeverFound) {

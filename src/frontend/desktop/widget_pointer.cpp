@@ -10,14 +10,13 @@
 namespace vx::desktop {
 namespace {
 
-// A button, or a widget with behaviour of its own (hold buttons, a joystick) that hears pointers.
+// A button, or a widget with a component that hears pointers (hold buttons, a joystick). A
+// canvas that only plays music is no control: taken for one, it would swallow every press
+// under it.
 bool interactive(const vx::Object& object) {
   if (object.get<vx::Button>()) return true;
   for (const auto& component : object.components()) {
-    const vx::Component* c = component.get();
-    if (!dynamic_cast<const vx::UiRect*>(c) && !dynamic_cast<const vx::Text*>(c) &&
-        !dynamic_cast<const vx::Image*>(c) && !dynamic_cast<const vx::RawImage*>(c))
-      return true;
+    if (component->hearsPointer()) return true;
   }
   return false;
 }

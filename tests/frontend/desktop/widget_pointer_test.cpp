@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frontend/desktop/widget_pointer.h"
+#include "platform/sound.h"
 #include "platform/widgets.h"
 #include "platform/world.h"
 
@@ -22,6 +23,14 @@ class Recorder : public vx::Behaviour<Recorder> {
   static void describe(vx::TypeBuilder<Recorder>& t) {
     t.name("Recorder").op("Clicked", &Recorder::Clicked);
   }
+};
+
+// A script with hooks of its own, but none for the pointer.
+class Jukebox : public vx::Behaviour<Jukebox> {
+ public:
+  int frames = 0;
+  void update() override { ++frames; }
+  static void describe(vx::TypeBuilder<Jukebox>& t) { t.name("Jukebox"); }
 };
 
 class WidgetPointerTest : public ::testing::Test {
@@ -95,6 +104,19 @@ TEST_F(WidgetPointerTest, APanelDrawnOverAButtonShieldsItAndAHiddenPanelDoesNot)
   release({540, 960});
   EXPECT_TRUE(listener.heard.empty());
   panel.setActive(false);
+  press({540, 960});
+  release({540, 960});
+  EXPECT_EQ(listener.heard, std::vector<std::string>{"click"});
+}
+
+TEST_F(WidgetPointerTest, ACanvasOverAButtonThatOnlyPlaysMusicLetsThePressThrough) {
+  // The menu canvas carries the menu's music and is created after the run's panels, so it lies
+  // over the control choice: it must not take the choice's presses for itself.
+  button("Buttons", {0.5f, 0.5f});
+  vx::Object& canvas = widget("Canvas", {0.5f, 0.5f}, {1080, 1920});
+  canvas.get<vx::UiRect>()->stretch = true;
+  canvas.add<vx::AudioSource>();
+  canvas.add<Jukebox>();
   press({540, 960});
   release({540, 960});
   EXPECT_EQ(listener.heard, std::vector<std::string>{"click"});

@@ -1,0 +1,84 @@
+// The mouse through the real game: from the main menu to a run, every step is a click where the
+// widget is drawn, and the run's own buttons hear the pointer. A widget that takes presses for
+// itself (the menu canvas with its music lies over every run panel) fails these at once.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/game_scene.h"
+#include "core/player.h"
+#include "frontend/desktop/run_controls.h"
+#include "frontend/desktop/widget_pointer.h"
+#include "platform/widgets.h"
+#include "platform/world.h"
+
+namespace vx::desktop {
+namespace {
+
+constexpr glm::vec2 kScreen{1280, 720};
+
+class MenuClicks : public ::testing::Test {
+ protected:
+  MenuClicks() {
+    game::registerScenes(world);
+    world.loadScene(game::kGameSceneIndex);
+    world.resizeScreen(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
+    step(2);
+  }
+  void step(int frames) {
+    for (int i = 0; i < frames; ++i) world.frame(1.0f / 60);
+  }
+  // The middle of the named widget as drawn, checked to be what the mouse there would press.
+  glm::vec2 middleOf(const char* name) {
+    vx::Object* object = world.find(name);
+    if (!object || !object->activeInHierarchy()) {
+      ADD_FAILURE() << name << " is not on screen";
+      return {-1, -1};
+    }
+    const vx::Rect r = vx::screenRect(*object, {kScreen.x, kScreen.y});
+    const glm::vec2 at(r.x + r.width / 2, r.y + r.height / 2);
+    const vx::Object* under = WidgetPointer::target(world, at, kScreen);
+    EXPECT_EQ(under, object) << name << " lies under "
+                             << (under ? under->name() : std::string("nothing that hears"));
+    return at;
+  }
+  void click(const char* name) {
+    const glm::vec2 at = middleOf(name);
+    pointer.update(world, at, true, false, kScreen);
+    pointer.update(world, at, false, true, kScreen);
+    step(1);
+  }
+  bool shown(const char* name) {
+    const vx::Object* object = world.find(name);
+    return object && object->activeInHierarchy();
+  }
+  game::Player& player() { return *world.findWithTag("Player")->get<game::Player>(); }
+
+  World world;
+  WidgetPointer pointer;
+};
+
+TEST_F(MenuClicks, FromTheMainMenuToARunAndItsButtonsEveryStepIsAClick) {
+  click("PlayButton");
+  EXPECT_TRUE(shown("GalaxyMap"));
+  click("Galaxy: Milky Way");
+  EXPECT_TRUE(shown("ControlPanel"));
+  click("ButtonsButton");
+  ASSERT_FALSE(shown("ControlPanel"));
+  step(5 * 60);  // the loading screen's four seconds
+
+  // The laser is held down and let go like any hold button.
+  const glm::vec2 laser = middleOf("LaserButton");
+  pointer.update(world, laser, true, false, kScreen);
+  step(1);
+  EXPECT_TRUE(player().isFiringRockets);
+  pointer.update(world, laser, false, true, kScreen);
+  step(1);
+  EXPECT_FALSE(player().isFiringRockets);
+
+  click("PauseBtn");
+  EXPECT_TRUE(runPaused(world));
+}
+
+}  // namespace
+}  // namespace vx::desktop
