@@ -28,10 +28,17 @@ class MenuClicks : public ::testing::Test {
   void step(int frames) {
     for (int i = 0; i < frames; ++i) world.frame(1.0f / 60);
   }
+  // The shown object of that name: several screens have a "BackButton".
+  vx::Object* shownNamed(const char* name) const {
+    for (vx::Object* object : world.objects()) {
+      if (object->name() == name && object->activeInHierarchy()) return object;
+    }
+    return nullptr;
+  }
   // The middle of the named widget as drawn, checked to be what the mouse there would press.
   glm::vec2 middleOf(const char* name) {
-    vx::Object* object = world.find(name);
-    if (!object || !object->activeInHierarchy()) {
+    vx::Object* object = shownNamed(name);
+    if (!object) {
       ADD_FAILURE() << name << " is not on screen";
       return {-1, -1};
     }
@@ -48,10 +55,7 @@ class MenuClicks : public ::testing::Test {
     pointer.update(world, at, false, true, kScreen);
     step(1);
   }
-  bool shown(const char* name) {
-    const vx::Object* object = world.find(name);
-    return object && object->activeInHierarchy();
-  }
+  bool shown(const char* name) const { return shownNamed(name) != nullptr; }
   game::Player& player() { return *world.findWithTag("Player")->get<game::Player>(); }
 
   World world;
@@ -78,6 +82,31 @@ TEST_F(MenuClicks, FromTheMainMenuToARunAndItsButtonsEveryStepIsAClick) {
 
   click("PauseBtn");
   EXPECT_TRUE(runPaused(world));
+  // Pausing may bring up an advert over the pause screen: a tap anywhere closes it.
+  if (shown("InterstitialAdvert")) {
+    click("InterstitialAdvert");
+    EXPECT_FALSE(shown("InterstitialAdvert"));
+  }
+  click("ResumeButton");
+  EXPECT_FALSE(runPaused(world));
+}
+
+TEST_F(MenuClicks, EveryMenuScreenOpensByItsButtonAndClosesByItsBackButton) {
+  const struct {
+    const char* button;
+    const char* screen;
+  } screens[] = {{"ShipsButton", "ShipSelection"},
+                 {"SettingsButton", "SettingsMenu"},
+                 {"HowToPlayButton", "HowToPlay"},
+                 {"RecordsButton", "RecordsScreen"},
+                 {"AboutButton", "AboutScreen"}};
+  for (const auto& s : screens) {
+    click(s.button);
+    EXPECT_TRUE(shown(s.screen)) << s.button;
+    click("BackButton");
+    EXPECT_FALSE(shown(s.screen)) << s.screen;
+    EXPECT_TRUE(shown("MainMenu")) << "back from " << s.screen;
+  }
 }
 
 }  // namespace
