@@ -80,6 +80,14 @@ TEST_F(MenuClicks, FromTheMainMenuToARunAndItsButtonsEveryStepIsAClick) {
   step(1);
   EXPECT_FALSE(player().isFiringRockets);
 
+  // So is the steering button on the right.
+  const glm::vec2 right = middleOf("RightButton");
+  pointer.update(world, right, true, false, kScreen);
+  step(10);
+  EXPECT_GT(player().inputX, 0.0f);
+  pointer.update(world, right, false, true, kScreen);
+  step(1);
+
   click("PauseBtn");
   EXPECT_TRUE(runPaused(world));
   // Pausing may bring up an advert over the pause screen: a tap anywhere closes it.
@@ -89,6 +97,24 @@ TEST_F(MenuClicks, FromTheMainMenuToARunAndItsButtonsEveryStepIsAClick) {
   }
   click("ResumeButton");
   EXPECT_FALSE(runPaused(world));
+}
+
+TEST_F(MenuClicks, AfterALostShipRestartAndTheControlChoiceAreClicksToo) {
+  click("PlayButton");
+  click("Galaxy: Milky Way");
+  click("ButtonsButton");
+  step(5 * 60);
+  player().dead = true;
+  player().died(true);
+  step(150);
+  ASSERT_TRUE(shown("RestartScreen"));
+  click("RestartButton");
+  // Through the loader scene and straight back to the control choice, in a fresh scene.
+  step(140);
+  ASSERT_TRUE(shown("ControlPanel"));
+  click("TiltButton");
+  EXPECT_FALSE(shown("ControlPanel"));
+  EXPECT_TRUE(player().ButtonOrTilt);
 }
 
 TEST_F(MenuClicks, EveryMenuScreenOpensByItsButtonAndClosesByItsBackButton) {
