@@ -15,14 +15,13 @@
 namespace vx::desktop {
 namespace {
 
-constexpr glm::vec2 kScreen{1280, 720};
-
-class MenuClicks : public ::testing::Test {
+// A desktop window, a phone held upright and a wide phone on its side.
+class MenuClicks : public ::testing::TestWithParam<glm::vec2> {
  protected:
   MenuClicks() {
     game::registerScenes(world);
     world.loadScene(game::kGameSceneIndex);
-    world.resizeScreen(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
+    world.resizeScreen(static_cast<int>(screen.x), static_cast<int>(screen.y));
     step(2);
   }
   void step(int frames) {
@@ -42,27 +41,28 @@ class MenuClicks : public ::testing::Test {
       ADD_FAILURE() << name << " is not on screen";
       return {-1, -1};
     }
-    const vx::Rect r = vx::screenRect(*object, {kScreen.x, kScreen.y});
+    const vx::Rect r = vx::screenRect(*object, {screen.x, screen.y});
     const glm::vec2 at(r.x + r.width / 2, r.y + r.height / 2);
-    const vx::Object* under = WidgetPointer::target(world, at, kScreen);
+    const vx::Object* under = WidgetPointer::target(world, at, screen);
     EXPECT_EQ(under, object) << name << " lies under "
                              << (under ? under->name() : std::string("nothing that hears"));
     return at;
   }
   void click(const char* name) {
     const glm::vec2 at = middleOf(name);
-    pointer.update(world, at, true, false, kScreen);
-    pointer.update(world, at, false, true, kScreen);
+    pointer.update(world, at, true, false, screen);
+    pointer.update(world, at, false, true, screen);
     step(1);
   }
   bool shown(const char* name) const { return shownNamed(name) != nullptr; }
   game::Player& player() { return *world.findWithTag("Player")->get<game::Player>(); }
 
+  const glm::vec2 screen = GetParam();
   World world;
   WidgetPointer pointer;
 };
 
-TEST_F(MenuClicks, FromTheMainMenuToARunAndItsButtonsEveryStepIsAClick) {
+TEST_P(MenuClicks, FromTheMainMenuToARunAndItsButtonsEveryStepIsAClick) {
   click("PlayButton");
   EXPECT_TRUE(shown("GalaxyMap"));
   click("Galaxy: Milky Way");
@@ -73,19 +73,19 @@ TEST_F(MenuClicks, FromTheMainMenuToARunAndItsButtonsEveryStepIsAClick) {
 
   // The laser is held down and let go like any hold button.
   const glm::vec2 laser = middleOf("LaserButton");
-  pointer.update(world, laser, true, false, kScreen);
+  pointer.update(world, laser, true, false, screen);
   step(1);
   EXPECT_TRUE(player().isFiringRockets);
-  pointer.update(world, laser, false, true, kScreen);
+  pointer.update(world, laser, false, true, screen);
   step(1);
   EXPECT_FALSE(player().isFiringRockets);
 
   // So is the steering button on the right.
   const glm::vec2 right = middleOf("RightButton");
-  pointer.update(world, right, true, false, kScreen);
+  pointer.update(world, right, true, false, screen);
   step(10);
   EXPECT_GT(player().inputX, 0.0f);
-  pointer.update(world, right, false, true, kScreen);
+  pointer.update(world, right, false, true, screen);
   step(1);
 
   click("PauseBtn");
@@ -99,7 +99,7 @@ TEST_F(MenuClicks, FromTheMainMenuToARunAndItsButtonsEveryStepIsAClick) {
   EXPECT_FALSE(runPaused(world));
 }
 
-TEST_F(MenuClicks, AfterALostShipRestartAndTheControlChoiceAreClicksToo) {
+TEST_P(MenuClicks, AfterALostShipRestartAndTheControlChoiceAreClicksToo) {
   click("PlayButton");
   click("Galaxy: Milky Way");
   click("ButtonsButton");
@@ -117,7 +117,7 @@ TEST_F(MenuClicks, AfterALostShipRestartAndTheControlChoiceAreClicksToo) {
   EXPECT_TRUE(player().ButtonOrTilt);
 }
 
-TEST_F(MenuClicks, EveryMenuScreenOpensByItsButtonAndClosesByItsBackButton) {
+TEST_P(MenuClicks, EveryMenuScreenOpensByItsButtonAndClosesByItsBackButton) {
   const struct {
     const char* button;
     const char* screen;
@@ -134,6 +134,10 @@ TEST_F(MenuClicks, EveryMenuScreenOpensByItsButtonAndClosesByItsBackButton) {
     EXPECT_TRUE(shown("MainMenu")) << "back from " << s.screen;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuClicks,
+                         ::testing::Values(glm::vec2(1280, 720), glm::vec2(720, 1280),
+                                           glm::vec2(2400, 1080)));
 
 }  // namespace
 }  // namespace vx::desktop
