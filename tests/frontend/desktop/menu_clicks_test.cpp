@@ -15,7 +15,7 @@
 namespace vx::desktop {
 namespace {
 
-// A desktop window, a phone held upright and a wide phone on its side.
+// On a screen of the size the test is given.
 class MenuClicks : public ::testing::TestWithParam<glm::vec2> {
  protected:
   MenuClicks() {
@@ -135,6 +135,7 @@ TEST_P(MenuClicks, EveryMenuScreenOpensByItsButtonAndClosesByItsBackButton) {
   }
 }
 
+// A desktop window, a phone held upright and a wide phone on its side.
 INSTANTIATE_TEST_SUITE_P(Screens, MenuClicks,
                          ::testing::Values(glm::vec2(1280, 720), glm::vec2(720, 1280),
                                            glm::vec2(2400, 1080)));
