@@ -280,7 +280,7 @@ void buildSettings(vx::World& world, vx::Object& canvas, MenuHandler& menu, Audi
       button(world, "MusicSwitch", settings, {{0.5f, 0}, {0.5f, 0}, {0, 560}, {720, 150}},
              kShipsColour, "MUSIC: ON", 60);
   musicButton.bind(music, "MusicOnOff");
-  // On the button itself: a label with behaviour of its own would take the button's taps.
+  // The label says whether the music is on, whoever switched it.
   auto& musicSays = musicButton.object().add<ToggleText>();
   musicSays.text = musicButton.object().findChild("Label")->get<vx::Text>();
   musicSays.target = music;

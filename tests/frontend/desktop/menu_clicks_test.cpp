@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "content/game_scene.h"
 #include "core/player.h"
@@ -132,6 +133,22 @@ TEST_P(MenuClicks, EveryMenuScreenOpensByItsButtonAndClosesByItsBackButton) {
     click("BackButton");
     EXPECT_FALSE(shown(s.screen)) << s.screen;
     EXPECT_TRUE(shown("MainMenu")) << "back from " << s.screen;
+  }
+}
+
+TEST_P(MenuClicks, TheSoundSwitchesTurnOffAndOnAgainByClicksAndSaySo) {
+  click("SettingsButton");
+  const auto says = [&](const char* button) {
+    return shownNamed(button)->findChild("Label")->get<vx::Text>()->text;
+  };
+  for (const auto& [button, on, off] :
+       {std::tuple{"MusicSwitch", "MUSIC: ON", "MUSIC: OFF"},
+        std::tuple{"EffectsSwitch", "SOUND FX: ON", "SOUND FX: OFF"}}) {
+    EXPECT_EQ(says(button), on);
+    click(button);
+    EXPECT_EQ(says(button), off);
+    click(button);
+    EXPECT_EQ(says(button), on);
   }
 }
 
