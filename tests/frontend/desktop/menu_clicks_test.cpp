@@ -12,6 +12,7 @@
 #include "frontend/desktop/widget_pointer.h"
 #include "platform/widgets.h"
 #include "platform/world.h"
+#include "presentation/audio_main.h"
 
 namespace vx::desktop {
 namespace {
@@ -88,6 +89,12 @@ TEST_P(MenuClicks, FromTheMainMenuToARunAndItsButtonsEveryStepIsAClick) {
   EXPECT_GT(player().inputX, 0.0f);
   pointer.update(world, right, false, true, screen);
   step(1);
+
+  // The run's music switch, in its corner of the HUD.
+  const auto* runMusic = world.find("GoogleAndAudio")->get<game::AudioMain>();
+  ASSERT_TRUE(runMusic->Music);
+  click("MusicButton");
+  EXPECT_FALSE(runMusic->Music);
 
   click("PauseBtn");
   EXPECT_TRUE(runPaused(world));
