@@ -423,9 +423,10 @@ AdNetwork::Screen AdNetwork::makeScreen(const std::shared_ptr<AdvertState>& adve
   Object& page = scene.create(rewarded ? "RewardedVideoAdvert" : "InterstitialAdvert");
   page.add<UiRect>().stretch = true;
   page.add<Button>().bind(*this, "CloseAdvert", self);
-  // Far larger than any screen, so the renderer's rounded corners fall outside it.
-  widget(scene, "Backdrop", &page, {0.5f, 0.5f}, {0, 0}, {8000, 8000}).add<Image>().color =
-      kPageColour;
+  // Fills the screen, so it is drawn square: no scene shows in the screen's corners.
+  Object& backdrop = widget(scene, "Backdrop", &page, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  backdrop.get<UiRect>()->stretch = true;
+  backdrop.add<Image>().color = kPageColour;
 
   Object& card = widget(scene, "Card", &page, {0.5f, 0.5f}, {0, 0}, {920, 860});
   card.add<Image>().color = kCardColour;
