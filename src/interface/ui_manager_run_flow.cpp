@@ -46,6 +46,16 @@ vx::AudioSource* music(const vx::Ref<vx::Object>& holder) {
   return holder ? holder->get<vx::AudioSource>() : nullptr;
 }
 
+// Leaving a run unloads this scene, and this manager with it, at once; the advertising manager
+// outlives the load, so it is the one asked to take the full-screen adverts down two seconds on,
+// in whichever scene is up by then.
+void scheduleAdsCleanup() {
+  if (ZetAdsManager* manager = ads()) {
+    manager->invoke("DestroyInterstialAdFacebook", kAdsCleanupDelay);
+    manager->invoke("RewardedVideoAdDestroy", kAdsCleanupDelay);
+  }
+}
+
 // The pause as the pause button works it. The back key works it too but leaves the steering
 // buttons and the adverts alone, so a player pausing by key is not shown an advert.
 void togglePause(UIManager& ui, Player& ship, bool buttonsAndAdverts) {
@@ -315,8 +325,8 @@ void UIManager::Main_Menu() {
   }
   world().settings().flush();
   stopAllRoutines();
+  scheduleAdsCleanup();
   if (MenuHandler* handler = menu(world())) handler->ShowScreen(kMenuAfterRun);
-  invoke("DestroyAds", kAdsCleanupDelay);
 }
 
 void UIManager::Restart_Button_Game() {
@@ -325,8 +335,8 @@ void UIManager::Restart_Button_Game() {
   if (world().random().range(0, 3) < 2) {
     if (ZetAdsManager* manager = ads()) manager->ShowInterstitial();
   }
+  scheduleAdsCleanup();
   if (MenuHandler* handler = menu(world())) handler->ShowScreen(kMenuReplay);
-  invoke("DestroyAds", kAdsCleanupDelay);
 }
 
 void UIManager::QuitButton() {

@@ -145,6 +145,45 @@ TEST_F(RunFlowTest, TheMenuButtonBanksTheStarsAndOpensScreenOneThroughTheLoader)
   EXPECT_EQ(world.scenes().currentName(), "CheckScene");
 }
 
+// The advertising manager outlives the scene that the way out unloads at once, and it is the one
+// that takes the full-screen adverts down two seconds later, in whatever scene is up by then.
+TEST_F(RunFlowTest, LeavingARunDestroysTheFullScreenAdvertsTwoSecondsLaterInTheNextScene) {
+  for (const char* way : {"Main_Menu", "Restart_Button_Game"}) {
+    SCOPED_TRACE(way);
+    world.loadScene(kGameSceneIndex);
+    startRun(world, Controls::Tilt);
+    stepSeconds(2);
+    ZetAdsManager* manager = ZetAdsManager::Instance.get();
+    ASSERT_TRUE(manager && manager->isLoaded && manager->m_reward_isLoaded);
+    manager->ShowInterstitial();  // as leaving may show it
+    const std::shared_ptr<vx::ads::Interstitial> shownAdvert = manager->interstitialAd;
+    ASSERT_TRUE(shownAdvert && shownAdvert->isShowing());
+    const std::shared_ptr<vx::ads::RewardedVideo> video = manager->rewardedVideoAd;
+    const std::size_t before = world.log().lines().size();
+    const auto logged = [&](const std::string& text) {
+      int n = 0;
+      for (std::size_t i = before; i < world.log().lines().size(); ++i) {
+        n += world.log().lines()[i].text == text ? 1 : 0;
+      }
+      return n;
+    };
+    if (std::string(way) == "Main_Menu") {
+      ui().Main_Menu();
+    } else {
+      ui().Restart_Button_Game();
+    }
+    stepSeconds(1.9f);
+    EXPECT_EQ(world.scenes().currentName(), "CheckScene");
+    EXPECT_EQ(logged("InterstitialAdTest was destroyed!"), 0);
+    stepSeconds(0.2f);
+    EXPECT_EQ(logged("InterstitialAdTest was destroyed!"), 1);
+    EXPECT_EQ(logged("RewardedVideoAdTest was destroyed!"), 1);
+    EXPECT_TRUE(shownAdvert->isDisposed()) << "the advert shown on leaving is taken down";
+    EXPECT_FALSE(shownAdvert->isShowing());
+    EXPECT_TRUE(video->isDisposed());
+  }
+}
+
 TEST_F(RunFlowTest, ExitingForgetsTheGalaxySoTheNextStartHoldsGalaxyZero) {
   write(world.settings(), keys::Passed_Levels, 5);
   step();
