@@ -194,15 +194,17 @@ void UIManager::SaveSoldMaxScore(std::int32_t total) {
 void UIManager::ManageScoresSection() {
   const Player* player = ship();
   if (!player || !player->enabled()) {
-    showNumber(ScoreBar, 0, lives);
+    showKryptonites();
     showNumber(ScoreBar, 1, read(world().settings(), keys::maxScore));
     showNumber(ScoreBar, 2, PreviousKills);
   } else if (isStarted && !player->dead) {
-    showNumber(ScoreBar, 0, lives);
+    showKryptonites();
     showNumber(ScoreBar, 1, score);
     showNumber(ScoreBar, 2, DistanceOfShoot);
   }
 }
+
+void UIManager::showKryptonites() { showNumber(ScoreBar, 0, lives); }
 
 void UIManager::updateBombCounter() {
   const std::int32_t bombs = read(world().settings(), keys::NoOfBombs);

@@ -82,14 +82,24 @@ void togglePause(UIManager& ui, Player& ship, bool buttonsAndAdverts) {
 }
 
 // The advertising manager never calls back, so a rewarded video shown from the low-kryptonite
-// panel is watched from here. Its close earns the reward; a screen that went away without a
-// close (the player left the game, the network dropped it) was skipped.
+// panel is watched from here. Only the network's word that the video was watched to its end
+// pays; a video closed before that was skipped, and one watched but not vouched for by the
+// network's server (or with no answer from it) is a network fault. A screen that went away
+// without a close (the player left the game, the network dropped it) was skipped too.
 vx::Routine watchRewardedVideo(UIManager& ui) {
   int framesGone = 0;
   while (const ZetAdsManager* manager = ads()) {
-    if (manager->m_reward_didClose) {
+    if (manager->m_reward_isValidated) {
       ui.earnedReward();
       ui.RewardGranted = true;
+      co_return;
+    }
+    if (manager->m_reward_notValidated) {
+      ui.RewardNoNetwork = true;
+      co_return;
+    }
+    if (manager->m_reward_didClose) {
+      ui.RewardSkipped = true;
       co_return;
     }
     const bool onScreen = manager->rewardedVideoAd && manager->rewardedVideoAd->isShowing();
@@ -291,7 +301,13 @@ void UIManager::EarnReward() {
   ZetAdsManager* manager = ads();
   if (manager && manager->m_reward_isLoaded) {
     manager->ShowRewardedVideo();
-    startRoutine(watchRewardedVideo(*this), "watchRewardedVideo");
+    const auto& video = manager->rewardedVideoAd;
+    if (video && video->isShowing()) {
+      startRoutine(watchRewardedVideo(*this), "watchRewardedVideo");
+    } else {
+      // Marked loaded, but the network would not put it on screen (it was destroyed since).
+      RewardNoNetwork = true;
+    }
     return;
   }
   // No video came down: say why, and offer what there is.
@@ -306,6 +322,9 @@ void UIManager::SeeInterstial() {
 void UIManager::earnedReward() {
   lives += kRewardKryptonites;
   write(world().settings(), keys::Lives, lives);
+  // The death screen's bar is not refreshed while the ship is down; the player should see the
+  // reward before the next press.
+  showKryptonites();
   if (LowKryp) {
     LowKryp = false;
     show(lowKryptonitePannel, false);
