@@ -42,5 +42,14 @@ TEST(GameOperations, TheFiringLessonsLeadInStartsByItsNameAndReleasesTwoSecondsL
   EXPECT_LT(early, late);
 }
 
+TEST(GameOperations, TheStageRefresherInTheSceneTakesItsCallAndLaysNothingFromAnEmptyList) {
+  const std::string out =
+      run("step 2\n"
+          "get StageRefresher.RefreshStage.LevelSides\n"
+          "call StageRefresher.RefreshStage.InstaniateNewStage\n"
+          "step 1\n");
+  EXPECT_NE(out.find("StageRefresher.RefreshStage.LevelSides = []"), std::string::npos) << out;
+}
+
 }  // namespace
 }  // namespace headless
