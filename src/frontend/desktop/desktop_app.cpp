@@ -16,6 +16,7 @@
 #include "frontend/desktop/mesh_cache.h"
 #include "frontend/desktop/run_controls.h"
 #include "frontend/desktop/scene_renderer.h"
+#include "frontend/desktop/screen_orientation.h"
 #include "frontend/desktop/texture_cache.h"
 #include "frontend/desktop/ui_renderer.h"
 #include "frontend/desktop/window.h"
@@ -89,7 +90,7 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
 
   // The screen's size first: the scene sizes its overlay labels' text by it.
   app->screen_ = app->window_->framebufferSize();
-  world.resizeScreen(app->screen_.x, app->screen_.y);
+  applyScreenSize(world, app->screen_);
   game::registerScenes(world);
   world.loadScene(game::kGameSceneIndex);
   if (options.play) game::startRun(world, options.controls);
@@ -112,7 +113,7 @@ bool DesktopApp::frame() {
   const glm::ivec2 framebuffer = window_->framebufferSize();
   if (framebuffer != screen_ && framebuffer.x > 0 && framebuffer.y > 0) {
     screen_ = framebuffer;
-    world_->resizeScreen(framebuffer.x, framebuffer.y);
+    applyScreenSize(*world_, framebuffer);
   }
 
   const WindowInput& in = window_->input();
