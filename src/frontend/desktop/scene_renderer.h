@@ -45,6 +45,9 @@ class SceneRenderer {
     float distance;
     MeshDetail detail = MeshDetail::Full;
   };
+  enum class Blend { None, Alpha, Add };
+  int drawGroup(const std::vector<Queued>& group, Blend blend, const LitFrame& lit,
+                const LitFrame& unlit);
   SceneRenderer(TextureCache& textures, MeshCache& meshes) : textures_(textures), meshes_(meshes) {}
   void drawBackdrop(vx::World& world, SceneStats& stats);
   LitMaterial material(const vx::MeshRenderer& renderer);
@@ -57,6 +60,7 @@ class SceneRenderer {
   std::unique_ptr<Backdrop> backdrop_;
   std::unique_ptr<SparseBackdrop> sparse_;
   std::vector<Queued> opaque_, blended_, glowing_, backdrops_;
+  std::vector<LitInstance> instances_;
 };
 
 }  // namespace vx::desktop
