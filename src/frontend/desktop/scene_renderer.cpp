@@ -255,6 +255,58 @@ SceneStats SceneRenderer::draw(vx::World& world, glm::ivec2 framebuffer) {
   return stats;
 }
 
+void SceneRenderer::beginGroup(const LitFrame& frame, Blend blend) {
+  lit_->begin(frame);
+  if (blend == Blend::None) return;
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  if (blend == Blend::Alpha) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  if (blend == Blend::Add) {
+    glBlendFunc(GL_ONE, GL_ONE);
+    glDisable(GL_CULL_FACE);
+  }
+}
+
+void SceneRenderer::prepare() {
+  LitFrame lit;
+  LitFrame unlit = lit;
+  unlit.lighting = false;
+  const GpuMesh& box = meshes_.get("box", MeshDetail::Low);
+  std::vector<const Texture*> kinds = textures_.kinds();
+  kinds.push_back(nullptr);
+  // Opaque and see-through meshes lit or not, glows unlit only.
+  const std::pair<const LitFrame*, Blend> groups[] = {{&lit, Blend::None},
+                                                      {&unlit, Blend::None},
+                                                      {&lit, Blend::Alpha},
+                                                      {&unlit, Blend::Alpha},
+                                                      {&unlit, Blend::Add}};
+  for (const auto& [frame, blend] : groups) {
+    beginGroup(*frame, blend);
+    for (const Texture* texture : kinds) {
+      LitMaterial material;
+      material.texture = texture;
+      lit_->draw(box, glm::mat4(1.0f), material);
+    }
+  }
+  glDepthMask(GL_TRUE);
+  const std::vector<Sprite> one = {{glm::vec3(0.0f, 0.0f, 0.5f), 0.5f, glm::vec4(1.0f)}};
+  for (const char* name : {"glow", "reticle", "flare"})
+    sprites_->draw(one, textures_.sprite(name), SpriteCamera{});
+  // Every backdrop program: up to its number of sharp layers with or without a soft one.
+  const Texture& stars = textures_.backdrop("starfield");
+  const Texture& clouds = textures_.backdrop("nebula");
+  for (int sharp = 0; sharp <= Backdrop::kSharpPerPass; ++sharp) {
+    for (const bool soft : {false, true}) {
+      std::vector<BackdropLayer> layers(static_cast<std::size_t>(sharp), BackdropLayer{&stars});
+      if (soft) layers.push_back({&clouds, {}, glm::vec2(1.0f), glm::vec4(1.0f), true});
+      if (!layers.empty()) backdrop_->draw(layers);
+    }
+  }
+  sparse_->begin();
+  sparse_->add({&stars}, textures_.backdropCells("starfield"));
+  sparse_->draw();
+}
+
 int SceneRenderer::drawGroup(const std::vector<Queued>& group, Blend blend, const LitFrame& lit,
                              const LitFrame& unlit) {
   int calls = 0;
@@ -265,16 +317,7 @@ int SceneRenderer::drawGroup(const std::vector<Queued>& group, Blend blend, cons
     if (wanted != current) {
       // The frame changes only where lit and unlit meet.
       current = wanted;
-      lit_->begin(*current);
-      if (blend != Blend::None) {
-        glEnable(GL_BLEND);
-        glDepthMask(GL_FALSE);
-        if (blend == Blend::Alpha) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        if (blend == Blend::Add) {
-          glBlendFunc(GL_ONE, GL_ONE);
-          glDisable(GL_CULL_FACE);
-        }
-      }
+      beginGroup(*current, blend);
     }
     const GpuMesh& mesh = meshes_.get(renderer.mesh, group[first].detail);
     const LitMaterial firstMaterial = material(renderer);
