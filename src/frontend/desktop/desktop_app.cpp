@@ -144,6 +144,8 @@ bool DesktopApp::frame() {
   const bool finished = options_.frames > 0 && framesRun_ >= options_.frames;
   if (finished && !options_.screenshot.empty()) saveScreenshot(options_.screenshot, screen_);
   window_->swapBuffers();
+  // Once the first picture shows, the rest of what the renderers can draw is prepared.
+  if (framesRun_ == 1 && !minimised) prepareRenderers();
   textures_->collect();
   if (finished) {
     report();
@@ -171,6 +173,17 @@ void DesktopApp::render(glm::ivec2 framebuffer, bool counted) {
   stats_.sceneDrawCalls += scene.drawCalls;
   stats_.meshes += scene.meshes;
   stats_.sprites += scene.sprites;
+}
+
+void DesktopApp::prepareRenderers() {
+  // In a corner of the back buffer, cleared after: the next frame covers it whole anyway.
+  glViewport(0, 0, 4, 4);
+  scene_->prepare();
+  glViewport(0, 0, screen_.x, screen_.y);
+  interface_->prepare(screen_);
+  glDepthMask(GL_TRUE);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void DesktopApp::saveScreenshot(const std::filesystem::path& path, glm::ivec2 framebuffer) {

@@ -64,6 +64,7 @@ class DesktopApp {
  private:
   DesktopApp(const DesktopOptions& options, std::ostream& out, std::ostream& errors);
   bool unattended() const { return options_.benchmark || options_.frames > 0; }
+  void prepareRenderers();
   void render(glm::ivec2 framebuffer, bool counted);
   void saveScreenshot(const std::filesystem::path& path, glm::ivec2 framebuffer);
   void report();

@@ -92,6 +92,18 @@ void UiRenderer::drawWidget(const vx::Object& object, glm::vec2 screen, float sc
   }
 }
 
+void UiRenderer::prepare(glm::ivec2 framebuffer) {
+  const UiRect corner{0.0f, 0.0f, 4.0f, 4.0f};
+  batch_->begin(framebuffer);
+  batch_->rect(corner, glm::vec4(1.0f), 1.0f);
+  for (const Texture* texture : textures_.kinds()) batch_->image(corner, *texture);
+  TextStyle style;
+  style.pixelSize = 4.0f;
+  regularText_->draw(*batch_, "A", corner, style);
+  boldText_->draw(*batch_, "A", corner, style);
+  batch_->end();
+}
+
 int UiRenderer::draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPointer& pointer) {
   const glm::vec2 screen(framebuffer);
   const float scale = vx::uiScale(screen);

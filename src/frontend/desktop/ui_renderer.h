@@ -28,6 +28,9 @@ class UiRenderer {
 
   // Returns the draw calls it made.
   int draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPointer& pointer);
+  // Draws a panel, both fonts and every texture kind once in the framebuffer's top-left corner,
+  // so that a driver compiling shaders on first use does so now and not in play.
+  void prepare(glm::ivec2 framebuffer);
 
  private:
   explicit UiRenderer(TextureCache& textures) : textures_(textures) {}
