@@ -4,6 +4,7 @@
 #include "content/boss_content.h"
 #include "content/camera_controls_content.h"
 #include "content/colour_effects_content.h"
+#include "content/device_controls_content.h"
 #include "content/interface_content.h"
 #include "content/loader_scene.h"
 #include "content/menu_content.h"
@@ -59,6 +60,7 @@ void buildGameScene(vx::World& world) {
   buildMenus(world);
   buildShop(world);
   buildTutorial(world);
+  buildDeviceControlNames(world);
   buildCameraAndTouchControls(world);
   buildColourEffects(world);
 }
