@@ -10,6 +10,7 @@
 #include "content/menu_content.h"
 #include "content/objectives_content.h"
 #include "content/pickups.h"
+#include "content/refusals_content.h"
 #include "content/run_flow_content.h"
 #include "content/ship.h"
 #include "content/ship_controls.h"
@@ -61,6 +62,7 @@ void buildGameScene(vx::World& world) {
   buildShop(world);
   buildTutorial(world);
   buildDeviceControlNames(world);
+  buildPressRefusals(world);
   buildCameraAndTouchControls(world);
   buildColourEffects(world);
 }
