@@ -23,8 +23,8 @@ const vx::Color kSoftText = vx::Color::fromBytes(200, 210, 235);
 const vx::Color kNote = vx::Color::fromBytes(255, 214, 90);
 
 // Where the How To screen's own tips end, and how tall each line of controls is.
-constexpr float kControlsTop = 1340;
-constexpr float kLineHeight = 52;
+constexpr float kControlsTop = 1336;
+constexpr float kLineHeight = 44;
 
 // A short text on a dark plate of its own, placed in `parent`.
 void plate(vx::World& world, std::string name, vx::Object& parent, const Place& place,
@@ -56,11 +56,11 @@ void listControls(vx::World& world, const std::vector<ControlLine>& lines) {
               "CONTROLS", 36, kHeading);
   float top = 10 + kLineHeight;
   for (const ControlLine& line : lines) {
-    vx::Text& action = kit::textAt(world, "Action", panel, {{0, 0}, {0, 0}, {30, top}, {200, 48}},
-                                   std::string(line.action), 32, kNote);
+    vx::Text& action = kit::textAt(world, "Action", panel, {{0, 0}, {0, 0}, {30, top}, {200, 42}},
+                                   std::string(line.action), 30, kNote);
     action.alignment = vx::TextAlign::MiddleLeft;
-    vx::Text& how = kit::textAt(world, "How", panel, {{0, 0}, {0, 0}, {240, top}, {720, 48}},
-                                std::string(line.how), 32, kit::kWhite);
+    vx::Text& how = kit::textAt(world, "How", panel, {{0, 0}, {0, 0}, {240, top}, {720, 42}},
+                                std::string(line.how), 30, kit::kWhite);
     how.alignment = vx::TextAlign::MiddleLeft;
     how.bold = false;
     top += kLineHeight;
