@@ -12,6 +12,7 @@
 #include <string>
 
 #include "content/game_scene.h"
+#include "content/run_start.h"
 #include "frontend/desktop/gl/screenshot.h"
 #include "frontend/desktop/menu_focus.h"
 #include "frontend/desktop/mesh_cache.h"
@@ -142,6 +143,48 @@ TEST_P(KeyboardScreens, TheHowToScreenListsTheKeysBetweenItsTipsAndItsWayBack) {
   EXPECT_LE(controls.x + controls.width, screen().x);
   // The way back has the focus on the new screen once a key is used there.
   EXPECT_EQ(focus_.shown() ? focus_.shown()->name() : "", "BackButton");
+}
+
+bool inside(const vx::Rect& inner, const vx::Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y &&
+         inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+bool overlap(const vx::Rect& a, const vx::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_P(KeyboardScreens, TheControlChoiceSaysWhatTiltMeansHereClearOfItsButtons) {
+  key(std::nullopt, true);  // shows the focus on PLAY
+  key(std::nullopt, true);  // PLAY
+  key(std::nullopt, true);  // the first galaxy
+  ASSERT_NE(shownNamed("ControlPanel"), nullptr);
+  render("control-choice");
+  const vx::Rect whole{0, 0, screen().x, screen().y};
+  const vx::Object* panel = shownNamed("ControlPanel");
+  const vx::Object* tiltNote = panel->findChild("TiltButtonHint/DeviceNote");
+  const vx::Object* keysNote = panel->findChild("ButtonsButtonHint/DeviceNote");
+  ASSERT_NE(tiltNote, nullptr);
+  ASSERT_NE(keysNote, nullptr);
+  for (const vx::Object* note : {tiltNote, keysNote}) {
+    const vx::Rect r = vx::screenRect(*note, {screen().x, screen().y});
+    EXPECT_TRUE(inside(r, whole));
+    EXPECT_FALSE(overlap(r, rectOf("TiltButton")));
+    EXPECT_FALSE(overlap(r, rectOf("ButtonsButton")));
+  }
+  EXPECT_NE(tiltNote->findChild("Text")->get<vx::Text>()->text.find("mouse"), std::string::npos);
+}
+
+TEST_P(KeyboardScreens, TheRunsButtonsCarryTheirKeysInsideThem) {
+  game::startRun(world_, game::Controls::Buttons);
+  for (int i = 0; i < 30; ++i) step();
+  render("run-keys");
+  for (const char* button : {"LaserButton", "LeftButton", "RightButton"}) {
+    const vx::Object* hint = shownNamed(button)->findChild("KeyHint");
+    ASSERT_NE(hint, nullptr) << button;
+    EXPECT_TRUE(inside(vx::screenRect(*hint, {screen().x, screen().y}), rectOf(button))) << button;
+  }
+  EXPECT_EQ(shownNamed("LaserButton")->findChild("KeyHint/Text")->get<vx::Text>()->text, "K");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, KeyboardScreens,
