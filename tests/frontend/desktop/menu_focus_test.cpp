@@ -172,6 +172,26 @@ TEST_P(KeyboardMenus, EveryQuietScreenOpensByEnterAndClosesByEscape) {
   }
 }
 
+TEST_P(KeyboardMenus, WhileARunGoesTheKeysSteerAndOncePausedTheyWorkThePauseScreen) {
+  game::startRun(world, game::Controls::Buttons);
+  step(2);
+  EXPECT_FALSE(menusTakeKeys(world));
+  togglePause(world);
+  step(1);
+  ASSERT_TRUE(runPaused(world));
+  EXPECT_TRUE(menusTakeKeys(world));
+  // An advert may come up over the pause screen; a press closes it as a tap would.
+  if (shown("InterstitialAdvert")) {
+    key(std::nullopt, true);
+    key(std::nullopt, true);
+  }
+  key(FocusMove::Down);
+  ASSERT_TRUE(moveTo("ResumeButton")) << "focus on " << focused();
+  enter();
+  EXPECT_FALSE(runPaused(world));
+  EXPECT_FALSE(menusTakeKeys(world));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, KeyboardMenus,
                          ::testing::Values(glm::vec2{1280, 720}, glm::vec2{540, 960}));
 
