@@ -16,6 +16,7 @@
 #include "frontend/desktop/frame_clock.h"
 #include "frontend/desktop/gl/scene_target.h"
 #include "frontend/desktop/input_mapping.h"
+#include "frontend/desktop/menu_focus.h"
 #include "frontend/desktop/widget_pointer.h"
 #include "platform/log.h"
 
@@ -88,6 +89,7 @@ class DesktopApp {
   std::unique_ptr<game::Autopilot> autopilot_;
   InputMapper mapper_;
   WidgetPointer pointer_;
+  MenuFocus focus_;
   FrameClock clock_;
   FrameClock::Clock::time_point lastFrame_{};
   FrameClock::Clock::time_point measuredFrom_{};
