@@ -1,7 +1,8 @@
 // Frames per second of the window's renderers on a crowded track: the game scene plus a few
 // hundred meshes and glows flowing toward the ship, drawn at the window's size for a number of
-// frames. Prints the frame rate and the draw calls per frame.
-//   desktop_fps_bench [WIDTHxHEIGHT] [FRAMES] [OBJECTS]
+// frames. Prints the frame rate and the draw calls per frame, and saves the last frame when given
+// a file name, to compare the pictures of two builds.
+//   desktop_fps_bench [WIDTHxHEIGHT] [FRAMES] [OBJECTS] [SCREENSHOT.png]
 #include <GLES3/gl3.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 
 #include "content/game_scene.h"
 #include "content/run_start.h"
+#include "frontend/desktop/gl/screenshot.h"
 #include "frontend/desktop/mesh_cache.h"
 #include "frontend/desktop/scene_renderer.h"
 #include "frontend/desktop/texture_cache.h"
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
   if (argc > 1) std::sscanf(argv[1], "%dx%d", &width, &height);
   if (argc > 2) frames = std::atoi(argv[2]);
   if (argc > 3) objects = std::atoi(argv[3]);
+  const std::string screenshot = argc > 4 ? argv[4] : "";
   std::string error;
   auto window = vx::desktop::Window::open({width, height, false, "fps bench", true, false}, &error);
   if (!window) {
@@ -100,6 +103,9 @@ int main(int argc, char** argv) {
     glViewport(0, 0, size.x, size.y);
     const vx::desktop::SceneStats stats = scene->draw(world, size);
     const int uiCalls = ui->draw(world, size, pointer);
+    if (frame + 1 == frames + kWarmUp && !screenshot.empty() &&
+        !vx::desktop::saveScreenshot(screenshot, size.x, size.y, &error))
+      std::cerr << error << '\n';
     window->swapBuffers();
     if (frame >= kWarmUp) {
       drawCalls += stats.drawCalls + uiCalls;

@@ -4,11 +4,13 @@
 #include "content/boss_content.h"
 #include "content/camera_controls_content.h"
 #include "content/colour_effects_content.h"
+#include "content/device_controls_content.h"
 #include "content/interface_content.h"
 #include "content/loader_scene.h"
 #include "content/menu_content.h"
 #include "content/objectives_content.h"
 #include "content/pickups.h"
+#include "content/refusals_content.h"
 #include "content/run_flow_content.h"
 #include "content/ship.h"
 #include "content/ship_controls.h"
@@ -58,6 +60,8 @@ void buildGameScene(vx::World& world) {
   buildMenus(world);
   buildShop(world);
   buildTutorial(world);
+  buildDeviceControlNames(world);
+  buildPressRefusals(world);
   buildCameraAndTouchControls(world);
   buildColourEffects(world);
 }

@@ -20,6 +20,13 @@ vx::Object& widget(vx::World& world, std::string name, vx::Object& parent, const
   return object;
 }
 
+vx::Object* anyNamed(const vx::World& world, std::string_view name) {
+  for (vx::Object* object : world.objects()) {
+    if (object->name() == name && !object->destroyRequested()) return object;
+  }
+  return nullptr;
+}
+
 vx::Image& backdrop(vx::Object& object, vx::Color colour) {
   auto& image = object.add<vx::Image>();
   image.color = colour;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/math.h"
@@ -43,6 +44,8 @@ inline std::uint8_t colourByte(float channel) {
 }
 
 vx::Object& widget(vx::World& world, std::string name, vx::Object& parent, const Place& place);
+// A live object of that name anywhere in the scene, shown or hidden (most panels wait hidden).
+vx::Object* anyNamed(const vx::World& world, std::string_view name);
 vx::Image& backdrop(vx::Object& object, vx::Color colour = kPanelColour);
 vx::Text& label(vx::Object& object, std::string text, int fontSize, vx::Color colour);
 // A text filling its own object, as a child of `parent`.

@@ -32,14 +32,14 @@ class CharacterSelection : public vx::Behaviour<CharacterSelection> {
   void Buy();
   void CheckPrices();
   void SelectOverload(std::int32_t i);
+  // The price field of ship i (2 to 7), or nullptr for any other ship.
+  std::int32_t* priceOf(std::int32_t i);
 
   void start() override;
   void lateUpdate() override;
   static void describe(vx::TypeBuilder<CharacterSelection>& t);
 
  private:
-  // The price field of ship i (2 to 7), or nullptr for any other ship.
-  std::int32_t* priceOf(std::int32_t i);
   void showModel(bool shown);
 };
 

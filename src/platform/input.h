@@ -48,6 +48,11 @@ struct Touch {
 
 enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
+// The controls the device in use offers, as its front end states them, so the interface can name
+// them: keys and a gamepad (and a mouse for tilting) on a desktop, on-screen buttons and tilting
+// on a touch screen. A front end that states nothing gets the interface with no such names.
+enum class DeviceControls { Unstated, KeyboardMousePad, Touch };
+
 class Input {
  public:
   // Acceleration in units of g; a full sideways tilt gives x near -1 or 1.
@@ -56,6 +61,8 @@ class Input {
   int screenWidth = 1080;
   int screenHeight = 1920;
   Orientation orientation = Orientation::Portrait;
+  // Read when the scene is built: set it before loading one.
+  DeviceControls controls = DeviceControls::Unstated;
 
   float axis(std::string_view name) const;
   void setAxis(std::string_view name, float value);

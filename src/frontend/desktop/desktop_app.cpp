@@ -91,6 +91,7 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
   // The screen's size first: the scene sizes its overlay labels' text by it.
   app->screen_ = app->window_->framebufferSize();
   applyScreenSize(world, app->screen_);
+  world.input().controls = vx::DeviceControls::KeyboardMousePad;
   game::registerScenes(world);
   world.loadScene(game::kGameSceneIndex);
   if (options.play) game::startRun(world, options.controls);
@@ -122,7 +123,16 @@ bool DesktopApp::frame() {
   const auto left = static_cast<std::size_t>(MouseButton::Left);
   pointer_.update(*world_, in.mouse, in.mousePressed[left], in.mouseReleased[left],
                   glm::vec2(screen_));
-  if (commands.pause) togglePause(*world_);
+  // Escape pauses a run as the pause button does; before a run it is the menus' way back.
+  const bool running = runGoing(*world_);
+  if (menusTakeKeys(*world_)) {
+    MenuKeys keys = commands.menu;
+    keys.back = keys.back && !running;
+    focus_.update(*world_, keys, glm::vec2(screen_));
+  } else {
+    focus_.hide();
+  }
+  if (commands.pause && running) togglePause(*world_);
   if (commands.pauseForFocus) pauseIfRunning(*world_);
   if (commands.bomb) dropBomb(*world_);
   if (commands.toggleFullscreen) window_->toggleFullscreen();
@@ -130,7 +140,10 @@ bool DesktopApp::frame() {
 
   // Unattended runs step exactly once a frame, so the same seed gives the same pictures.
   const int steps = unattended() ? 1 : clock_.stepsFor(elapsed);
-  for (int i = 0; i < steps; ++i) world_->frame(static_cast<float>(FrameClock::kStep));
+  for (int i = 0; i < steps; ++i) {
+    if (commands.cursorTrackX) tiltShipToward(*world_, *commands.cursorTrackX);
+    world_->frame(static_cast<float>(FrameClock::kStep));
+  }
   sound_->update(*world_);
 
   ++framesRun_;
@@ -144,6 +157,8 @@ bool DesktopApp::frame() {
   const bool finished = options_.frames > 0 && framesRun_ >= options_.frames;
   if (finished && !options_.screenshot.empty()) saveScreenshot(options_.screenshot, screen_);
   window_->swapBuffers();
+  // Once the first picture shows, the rest of what the renderers can draw is prepared.
+  if (framesRun_ == 1 && !minimised) prepareRenderers();
   textures_->collect();
   if (finished) {
     report();
@@ -164,13 +179,24 @@ void DesktopApp::render(glm::ivec2 framebuffer, bool counted) {
     glViewport(0, 0, framebuffer.x, framebuffer.y);
     scene = scene_->draw(*world_, framebuffer);
   }
-  const int interfaceCalls = interface_->draw(*world_, framebuffer, pointer_);
+  const int interfaceCalls = interface_->draw(*world_, framebuffer, pointer_, focus_.shown());
   if (!counted) return;
   ++stats_.frames;
   stats_.drawCalls += scene.drawCalls + interfaceCalls;
   stats_.sceneDrawCalls += scene.drawCalls;
   stats_.meshes += scene.meshes;
   stats_.sprites += scene.sprites;
+}
+
+void DesktopApp::prepareRenderers() {
+  // In a corner of the back buffer, cleared after: the next frame covers it whole anyway.
+  glViewport(0, 0, 4, 4);
+  scene_->prepare();
+  glViewport(0, 0, screen_.x, screen_.y);
+  interface_->prepare(screen_);
+  glDepthMask(GL_TRUE);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void DesktopApp::saveScreenshot(const std::filesystem::path& path, glm::ivec2 framebuffer) {

@@ -16,6 +16,7 @@
 #include "frontend/desktop/frame_clock.h"
 #include "frontend/desktop/gl/scene_target.h"
 #include "frontend/desktop/input_mapping.h"
+#include "frontend/desktop/menu_focus.h"
 #include "frontend/desktop/widget_pointer.h"
 #include "platform/log.h"
 
@@ -64,6 +65,7 @@ class DesktopApp {
  private:
   DesktopApp(const DesktopOptions& options, std::ostream& out, std::ostream& errors);
   bool unattended() const { return options_.benchmark || options_.frames > 0; }
+  void prepareRenderers();
   void render(glm::ivec2 framebuffer, bool counted);
   void saveScreenshot(const std::filesystem::path& path, glm::ivec2 framebuffer);
   void report();
@@ -87,6 +89,7 @@ class DesktopApp {
   std::unique_ptr<game::Autopilot> autopilot_;
   InputMapper mapper_;
   WidgetPointer pointer_;
+  MenuFocus focus_;
   FrameClock clock_;
   FrameClock::Clock::time_point lastFrame_{};
   FrameClock::Clock::time_point measuredFrom_{};

@@ -7,6 +7,9 @@
 namespace vx::desktop {
 namespace {
 
+// The ship steers within x of -150 to 150.
+constexpr float kTrackHalfWidth = 150.0f;
+
 // Window keys that reach the game under the same meaning. Escape is not among them: it pauses
 // through the pause button's path instead, so it cannot toggle twice. The fire keys are merged.
 constexpr std::pair<Key, vx::Key> kPassedKeys[] = {
@@ -45,6 +48,22 @@ void follow(vx::Input& engine, vx::Key key, bool& held, bool now) {
   held = now;
 }
 
+MenuKeys menuKeys(const WindowInput& in) {
+  const GamepadInput& pad = in.gamepad;
+  MenuKeys keys;
+  const std::pair<FocusMove, bool> moves[] = {
+      {FocusMove::Up, in.pressed(Key::Up) || padPressed(pad, kPadDpadUp)},
+      {FocusMove::Down, in.pressed(Key::Down) || padPressed(pad, kPadDpadDown)},
+      {FocusMove::Left, in.pressed(Key::Left) || padPressed(pad, kPadDpadLeft)},
+      {FocusMove::Right, in.pressed(Key::Right) || padPressed(pad, kPadDpadRight)}};
+  for (const auto& [move, pressed] : moves) {
+    if (pressed) keys.move = move;
+  }
+  keys.press = in.pressed(Key::Enter) || padPressed(pad, kPadA);
+  keys.back = in.pressed(Key::Escape) || padPressed(pad, kPadB);
+  return keys;
+}
+
 }  // namespace
 
 float steeringFrom(const WindowInput& in) {
@@ -65,6 +84,19 @@ float tiltFromMouse(float mouseX, float framebufferWidth) {
   const float margin = framebufferWidth * 0.1f;
   const float t = (mouseX - margin) / (framebufferWidth - 2.0f * margin);
   return std::clamp(t * 2.0f - 1.0f, -1.0f, 1.0f);
+}
+
+float trackXFromMouse(float mouseX, float framebufferWidth) {
+  return tiltFromMouse(mouseX, framebufferWidth) * kTrackHalfWidth;
+}
+
+float tiltToward(float targetX, float shipX, float shipSpeed) {
+  if (shipSpeed <= 0.0f) return 0.0f;
+  return std::clamp((targetX - shipX) / shipSpeed, -1.0f, 1.0f);
+}
+
+float tiltFollowingMouse(float mouseX, float framebufferWidth, float shipX, float shipSpeed) {
+  return tiltToward(trackXFromMouse(mouseX, framebufferWidth), shipX, shipSpeed);
 }
 
 Commands InputMapper::apply(const WindowInput& in, glm::ivec2 framebuffer, game::Controls mode,
@@ -93,7 +125,8 @@ Commands InputMapper::apply(const WindowInput& in, glm::ivec2 framebuffer, game:
     if (steer != 0.0f) {
       engine.acceleration.x = steer;
     } else if (mouseMoved_) {
-      engine.acceleration.x = tiltFromMouse(in.mouse.x, static_cast<float>(framebuffer.x));
+      commands.cursorTrackX = trackXFromMouse(in.mouse.x, static_cast<float>(framebuffer.x));
+      engine.acceleration.x = 0.0f;
     } else {
       engine.acceleration.x = 0.0f;
     }
@@ -122,6 +155,10 @@ Commands InputMapper::apply(const WindowInput& in, glm::ivec2 framebuffer, game:
   }
   touching_ = down;
   lastTouch_ = at;
+
+  commands.menu = menuKeys(in);
+  commands.menu.pointerUsed = down || (lastMouse_ && in.mouse != *lastMouse_);
+  lastMouse_ = in.mouse;
 
   commands.pauseForFocus = in.focusLost;
   commands.pause = in.pressed(Key::Escape) || padPressed(pad, kPadStart);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/player.h"
+#include "frontend/desktop/input_mapping.h"
 #include "interface/ui_manager.h"
 #include "platform/object.h"
 #include "platform/world.h"
@@ -41,6 +42,16 @@ bool runPaused(const vx::World& world) {
   return player && player->Paused;
 }
 
+bool runGoing(const vx::World& world) {
+  const game::Player* player = ship(world);
+  return player && player->isActiveAndEnabled();
+}
+
+bool menusTakeKeys(const vx::World& world) {
+  const game::Player* player = ship(world);
+  return !runGoing(world) || player->dead || player->Paused;
+}
+
 void pauseIfRunning(vx::World& world) {
   const game::Player* player = ship(world);
   if (!player || !player->isActiveAndEnabled() || player->dead || player->Paused) return;
@@ -54,6 +65,12 @@ bool dropBomb(vx::World& world) {
 
 void setShipInputX(vx::World& world, float value) {
   if (game::Player* player = ship(world)) player->inputX = value;
+}
+
+void tiltShipToward(vx::World& world, float targetX) {
+  const game::Player* player = ship(world);
+  world.input().acceleration.x =
+      player ? tiltToward(targetX, player->transform().position().x, player->speed) : 0.0f;
 }
 
 game::Controls runControls(const vx::World& world) {

@@ -18,9 +18,16 @@ void pauseIfRunning(vx::World& world);
 // The ship's "DestroyAllEnemies", when it has one. Returns whether it was there.
 bool dropBomb(vx::World& world);
 void setShipInputX(vx::World& world, float value);
+// Tilts the accelerometer so that the ship heads for `targetX` on the track and settles there.
+void tiltShipToward(vx::World& world, float targetX);
 // The control mode of the run going on: the one chosen at the control choice; buttons (the
 // mouse as a pointer) while no run is going.
 game::Controls runControls(const vx::World& world);
 bool runPaused(const vx::World& world);
+// A run has begun: its control was chosen, and the ship is switched on until the scene reloads.
+bool runGoing(const vx::World& world);
+// Whether the keys and the pad work the buttons on screen: in the menus, and while a run is
+// paused or its ship lost; otherwise they steer and fire.
+bool menusTakeKeys(const vx::World& world);
 
 }  // namespace vx::desktop

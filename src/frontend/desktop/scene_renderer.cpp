@@ -231,47 +231,113 @@ SceneStats SceneRenderer::draw(vx::World& world, glm::ivec2 framebuffer) {
   unlit.ambient = glm::vec3(1.0f);
   unlit.lighting = false;
 
-  // Each group under its own blending; the frame changes only where lit and unlit meet.
-  enum class Blend { None, Alpha, Add };
-  const auto drawGroup = [&](std::vector<Queued>& group, Blend blend) {
-    const LitFrame* current = nullptr;
-    for (const Queued& q : group) {
-      const LitFrame* wanted = q.renderer->material.shading == vx::Shading::Lit ? &frame : &unlit;
-      if (wanted != current) {
-        current = wanted;
-        lit_->begin(*current);
-        if (blend != Blend::None) {
-          glEnable(GL_BLEND);
-          glDepthMask(GL_FALSE);
-          if (blend == Blend::Alpha) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-          if (blend == Blend::Add) {
-            glBlendFunc(GL_ONE, GL_ONE);
-            glDisable(GL_CULL_FACE);
-          }
-        }
-      }
-      lit_->draw(meshes_.get(q.renderer->mesh, q.detail), q.model, material(*q.renderer));
-      ++stats.drawCalls;
-    }
+  // Meshes of one kind and detail come together, so each draws in one instanced call; those
+  // nearer first within it, so hidden surfaces fail the depth test before they are shaded.
+  // Additive glows add up the same in any order. See-through meshes must go far to near, so
+  // only neighbours in that order share a call.
+  const auto byKind = [](const Queued& a, const Queued& b) {
+    const vx::MeshRenderer& x = *a.renderer;
+    const vx::MeshRenderer& y = *b.renderer;
+    return std::tie(x.material.shading, x.mesh, a.detail, x.material.textureName, a.distance) <
+           std::tie(y.material.shading, y.mesh, b.detail, y.material.textureName, b.distance);
   };
-  const auto byShadingThenNear = [](const Queued& a, const Queued& b) {
-    if (a.renderer->material.shading != b.renderer->material.shading)
-      return a.renderer->material.shading < b.renderer->material.shading;
-    return a.distance < b.distance;
-  };
-  // Near to far, so hidden surfaces fail the depth test before they are shaded.
-  std::sort(opaque_.begin(), opaque_.end(), byShadingThenNear);
+  std::sort(opaque_.begin(), opaque_.end(), byKind);
   std::sort(blended_.begin(), blended_.end(),
             [](const Queued& a, const Queued& b) { return a.distance > b.distance; });
-  std::sort(glowing_.begin(), glowing_.end(), byShadingThenNear);
-  drawGroup(opaque_, Blend::None);
-  drawGroup(blended_, Blend::Alpha);
-  drawGroup(glowing_, Blend::Add);
+  std::sort(glowing_.begin(), glowing_.end(), byKind);
+  stats.drawCalls += drawGroup(opaque_, Blend::None, frame, unlit);
+  stats.drawCalls += drawGroup(blended_, Blend::Alpha, frame, unlit);
+  stats.drawCalls += drawGroup(glowing_, Blend::Add, frame, unlit);
   glDepthMask(GL_TRUE);
   stats.meshes = static_cast<int>(opaque_.size() + blended_.size() + glowing_.size());
 
   drawSprites(world, view, stats);
   return stats;
+}
+
+void SceneRenderer::beginGroup(const LitFrame& frame, Blend blend) {
+  lit_->begin(frame);
+  if (blend == Blend::None) return;
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  if (blend == Blend::Alpha) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  if (blend == Blend::Add) {
+    glBlendFunc(GL_ONE, GL_ONE);
+    glDisable(GL_CULL_FACE);
+  }
+}
+
+void SceneRenderer::prepare() {
+  LitFrame lit;
+  LitFrame unlit = lit;
+  unlit.lighting = false;
+  const GpuMesh& box = meshes_.get("box", MeshDetail::Low);
+  std::vector<const Texture*> kinds = textures_.kinds();
+  kinds.push_back(nullptr);
+  // Opaque and see-through meshes lit or not, glows unlit only.
+  const std::pair<const LitFrame*, Blend> groups[] = {{&lit, Blend::None},
+                                                      {&unlit, Blend::None},
+                                                      {&lit, Blend::Alpha},
+                                                      {&unlit, Blend::Alpha},
+                                                      {&unlit, Blend::Add}};
+  for (const auto& [frame, blend] : groups) {
+    beginGroup(*frame, blend);
+    for (const Texture* texture : kinds) {
+      LitMaterial material;
+      material.texture = texture;
+      lit_->draw(box, glm::mat4(1.0f), material);
+    }
+  }
+  glDepthMask(GL_TRUE);
+  const std::vector<Sprite> one = {{glm::vec3(0.0f, 0.0f, 0.5f), 0.5f, glm::vec4(1.0f)}};
+  for (const char* name : {"glow", "reticle", "flare"})
+    sprites_->draw(one, textures_.sprite(name), SpriteCamera{});
+  // Every backdrop program: up to its number of sharp layers with or without a soft one.
+  const Texture& stars = textures_.backdrop("starfield");
+  const Texture& clouds = textures_.backdrop("nebula");
+  for (int sharp = 0; sharp <= Backdrop::kSharpPerPass; ++sharp) {
+    for (const bool soft : {false, true}) {
+      std::vector<BackdropLayer> layers(static_cast<std::size_t>(sharp), BackdropLayer{&stars});
+      if (soft) layers.push_back({&clouds, {}, glm::vec2(1.0f), glm::vec4(1.0f), true});
+      if (!layers.empty()) backdrop_->draw(layers);
+    }
+  }
+  sparse_->begin();
+  sparse_->add({&stars}, textures_.backdropCells("starfield"));
+  sparse_->draw();
+}
+
+int SceneRenderer::drawGroup(const std::vector<Queued>& group, Blend blend, const LitFrame& lit,
+                             const LitFrame& unlit) {
+  int calls = 0;
+  const LitFrame* current = nullptr;
+  for (std::size_t first = 0; first < group.size();) {
+    const vx::MeshRenderer& renderer = *group[first].renderer;
+    const LitFrame* wanted = renderer.material.shading == vx::Shading::Lit ? &lit : &unlit;
+    if (wanted != current) {
+      // The frame changes only where lit and unlit meet.
+      current = wanted;
+      beginGroup(*current, blend);
+    }
+    const GpuMesh& mesh = meshes_.get(renderer.mesh, group[first].detail);
+    const LitMaterial firstMaterial = material(renderer);
+    instances_.clear();
+    instances_.push_back(LitPass::instance(group[first].model, firstMaterial));
+    std::size_t next = first + 1;
+    for (; next < group.size(); ++next) {
+      const vx::MeshRenderer& other = *group[next].renderer;
+      if (other.material.shading != renderer.material.shading || other.mesh != renderer.mesh ||
+          group[next].detail != group[first].detail)
+        break;
+      const LitMaterial m = material(other);
+      if (m.texture != firstMaterial.texture) break;
+      instances_.push_back(LitPass::instance(group[next].model, m));
+    }
+    lit_->drawInstances(mesh, firstMaterial.texture, instances_);
+    ++calls;
+    first = next;
+  }
+  return calls;
 }
 
 void SceneRenderer::drawSprites(vx::World& world, const SceneView& view, SceneStats& stats) {

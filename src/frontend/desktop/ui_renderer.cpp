@@ -14,6 +14,7 @@ namespace vx::desktop {
 namespace {
 
 constexpr glm::vec4 kGaugeTrack{0.02f, 0.03f, 0.07f, 0.55f};
+constexpr glm::vec4 kFocusRing{1.0f, 0.86f, 0.3f, 1.0f};
 
 glm::vec4 rgba(const vx::Color& c) { return {c.r, c.g, c.b, c.a}; }
 UiRect toUi(const vx::Rect& r) { return {r.x, r.y, r.width, r.height}; }
@@ -63,8 +64,14 @@ std::unique_ptr<UiRenderer> UiRenderer::create(TextureCache& textures, std::stri
 }
 
 void UiRenderer::drawWidget(const vx::Object& object, glm::vec2 screen, float scale,
-                            const WidgetPointer& pointer) {
+                            const WidgetPointer& pointer, bool focused) {
   const UiRect area = toUi(vx::screenRect(object, screen));
+  if (focused) {
+    // A bright band around the button, drawn under it so only the band shows.
+    const float band = std::max(3.0f, 10.0f * scale);
+    const UiRect ring{area.x - band, area.y - band, area.width + 2 * band, area.height + 2 * band};
+    batch_->rect(ring, kFocusRing, panelCornerRadius(ring, screen));
+  }
   if (const auto* image = object.get<vx::Image>(); image && image->enabled()) {
     const glm::vec4 colour = buttonTint(object, pointer, rgba(image->color));
     const float radius = panelCornerRadius(area, screen);
@@ -92,12 +99,25 @@ void UiRenderer::drawWidget(const vx::Object& object, glm::vec2 screen, float sc
   }
 }
 
-int UiRenderer::draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPointer& pointer) {
+void UiRenderer::prepare(glm::ivec2 framebuffer) {
+  const UiRect corner{0.0f, 0.0f, 4.0f, 4.0f};
+  batch_->begin(framebuffer);
+  batch_->rect(corner, glm::vec4(1.0f), 1.0f);
+  for (const Texture* texture : textures_.kinds()) batch_->image(corner, *texture);
+  TextStyle style;
+  style.pixelSize = 4.0f;
+  regularText_->draw(*batch_, "A", corner, style);
+  boldText_->draw(*batch_, "A", corner, style);
+  batch_->end();
+}
+
+int UiRenderer::draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPointer& pointer,
+                     const vx::Object* focused) {
   const glm::vec2 screen(framebuffer);
   const float scale = vx::uiScale(screen);
   batch_->begin(framebuffer);
   for (const vx::Object* object : widgetsInDrawOrder(world))
-    drawWidget(*object, screen, scale, pointer);
+    drawWidget(*object, screen, scale, pointer, object == focused);
   for (const vx::OverlayLabel& label : world.overlay().labels()) {
     TextRenderer& renderer = label.style.bold ? *boldText_ : *regularText_;
     const TextStyle style = overlayTextStyle(label.style);

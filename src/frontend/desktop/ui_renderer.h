@@ -1,5 +1,6 @@
 // Draws the interface over the scene: every active widget in draw order (panels and images with
-// their fill, raw images, texts, with buttons lit while the pointer is on them), then the overlay
+// their fill, raw images, texts, with buttons lit while the pointer is on them
+// and the keys' focus ringed), then the overlay
 // labels of the last overlay pass at their rectangles.
 #pragma once
 
@@ -26,13 +27,17 @@ class UiRenderer {
  public:
   static std::unique_ptr<UiRenderer> create(TextureCache& textures, std::string* error);
 
-  // Returns the draw calls it made.
-  int draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPointer& pointer);
+  // Returns the draw calls it made. `focused`, when given, is ringed: the keys' focus.
+  int draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPointer& pointer,
+           const vx::Object* focused = nullptr);
+  // Draws a panel, both fonts and every texture kind once in the framebuffer's top-left corner,
+  // so that a driver compiling shaders on first use does so now and not in play.
+  void prepare(glm::ivec2 framebuffer);
 
  private:
   explicit UiRenderer(TextureCache& textures) : textures_(textures) {}
   void drawWidget(const vx::Object& object, glm::vec2 screen, float scale,
-                  const WidgetPointer& pointer);
+                  const WidgetPointer& pointer, bool focused);
 
   TextureCache& textures_;
   std::unique_ptr<UiBatch> batch_;

@@ -179,18 +179,102 @@ TEST(InputMapping, MouseTiltSpansTheWidthWithFullTiltNearTheEdges) {
   for (auto [x, tilt] : cases) EXPECT_NEAR(tiltFromMouse(x, 1000.0f), tilt, 1e-5f) << x;
 }
 
-TEST(InputMapping, InTiltModeTheMouseTiltsOnlyOnceItHasMovedAndKeysOverrideIt) {
+TEST(InputMapping, InTiltModeTheMouseSteersOnlyOnceItHasMovedAndKeysOverrideIt) {
   Fixture f;
   f.in.mouse = {0.0f, 300.0f};  // where the pointer happened to be at start
-  f.apply(game::Controls::Tilt);
+  EXPECT_FALSE(f.apply(game::Controls::Tilt).cursorTrackX.has_value());
   EXPECT_EQ(f.engine.acceleration.x, 0.0f);
   f.in.mouse = {700.0f, 300.0f};
   const Commands c = f.apply(game::Controls::Tilt);
-  EXPECT_NEAR(f.engine.acceleration.x, 0.5f, 1e-5f);
+  // Halfway from the middle to the right edge's margin: halfway to the track's right bound.
+  ASSERT_TRUE(c.cursorTrackX.has_value());
+  EXPECT_NEAR(*c.cursorTrackX, 75.0f, 1e-4f);
   EXPECT_FALSE(c.shipInputX.has_value());
+  EXPECT_FALSE(f.apply(game::Controls::Buttons).cursorTrackX.has_value());
   hold(f.in, Key::Left);
-  f.apply(game::Controls::Tilt);
+  const Commands keyed = f.apply(game::Controls::Tilt);
+  EXPECT_FALSE(keyed.cursorTrackX.has_value());
   EXPECT_EQ(f.engine.acceleration.x, -1.0f);
+}
+
+// The tilt that follows the cursor: towards it at no more than full tilt, and exactly onto it in
+// the last frame, so a cursor held still leaves the ship still.
+TEST(InputMapping, TheMouseTiltHeadsForTheCursorAndSettlesUnderIt) {
+  struct Case {
+    float cursor, ship, tilt;
+  };
+  const Case cases[] = {
+      {500, 0, 0},        // in the middle, under the cursor: no tilt, no drift
+      {700, 75, 0},       // still anywhere under the cursor: still
+      {500, 100, -1},     // far to the right of it: full tilt left, never more
+      {500, 3, -0.6f},    // the last few units: just enough to land on it
+      {900, 0, 1},        // the cursor at the right margin means the right bound
+      {1000, 148, 0.4f},  // past the margin still means the bound
+      {0, -150, 0},      {700, 73, 0.4f},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(tiltFollowingMouse(c.cursor, 1000.0f, c.ship, 5.0f), c.tilt, 1e-5f)
+        << "cursor " << c.cursor << ", ship " << c.ship;
+  }
+  EXPECT_EQ(tiltToward(100, 0, 0), 0.0f);  // a ship not set up yet has no speed
+}
+
+TEST(InputMapping, MenuKeysComeFromTheArrowsEnterEscapeAndThePad) {
+  Fixture f;
+  const struct {
+    Key key;
+    std::optional<FocusMove> move;
+    bool press, back;
+  } keys[] = {
+      {Key::Up, FocusMove::Up, false, false},     {Key::Down, FocusMove::Down, false, false},
+      {Key::Left, FocusMove::Left, false, false}, {Key::Right, FocusMove::Right, false, false},
+      {Key::Enter, std::nullopt, true, false},    {Key::Escape, std::nullopt, false, true},
+      {Key::Space, std::nullopt, false, false}};
+  for (const auto& k : keys) {
+    hold(f.in, k.key);
+    const MenuKeys menu = f.apply().menu;
+    EXPECT_EQ(menu.move, k.move) << static_cast<int>(k.key);
+    EXPECT_EQ(menu.press, k.press) << static_cast<int>(k.key);
+    EXPECT_EQ(menu.back, k.back) << static_cast<int>(k.key);
+    nextPoll(f.in, f.engine);
+    // Held on, a key moves the focus once.
+    EXPECT_FALSE(f.apply().menu.move.has_value());
+    letGo(f.in, k.key);
+    f.apply();
+    nextPoll(f.in, f.engine);
+  }
+  const struct {
+    std::size_t button;
+    std::optional<FocusMove> move;
+    bool press, back;
+  } pads[] = {{kPadDpadUp, FocusMove::Up, false, false},
+              {kPadDpadDown, FocusMove::Down, false, false},
+              {kPadDpadLeft, FocusMove::Left, false, false},
+              {kPadDpadRight, FocusMove::Right, false, false},
+              {kPadA, std::nullopt, true, false},
+              {kPadB, std::nullopt, false, true}};
+  for (const auto& p : pads) {
+    Fixture pad;
+    pad.in.gamepad.present = true;
+    pad.in.gamepad.down[p.button] = pad.in.gamepad.pressed[p.button] = true;
+    const MenuKeys menu = pad.apply().menu;
+    EXPECT_EQ(menu.move, p.move) << p.button;
+    EXPECT_EQ(menu.press, p.press) << p.button;
+    EXPECT_EQ(menu.back, p.back) << p.button;
+  }
+}
+
+TEST(InputMapping, TheMouseMovingOrClickingCountsAsThePointerInUse) {
+  Fixture f;
+  f.in.mouse = {300.0f, 300.0f};
+  EXPECT_FALSE(f.apply().menu.pointerUsed);
+  EXPECT_FALSE(f.apply().menu.pointerUsed);
+  f.in.mouse = {310.0f, 300.0f};
+  EXPECT_TRUE(f.apply().menu.pointerUsed);
+  EXPECT_FALSE(f.apply().menu.pointerUsed);
+  const auto left = static_cast<std::size_t>(MouseButton::Left);
+  f.in.mouseDown[left] = f.in.mousePressed[left] = true;
+  EXPECT_TRUE(f.apply().menu.pointerUsed);
 }
 
 TEST(InputMapping, TheLeftButtonIsOneTouchWithItsPhasesFromTheBottomLeft) {

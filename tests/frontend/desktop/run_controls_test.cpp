@@ -1,6 +1,9 @@
 // The desktop's pause, bomb and steering reaching the real game scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/game_scene.h"
 #include "content/run_start.h"
 #include "core/player.h"
@@ -69,6 +72,33 @@ TEST_F(RunControls, SteeringWritesTheShipsInputAndMovesItInButtonMode) {
   step(10);
   EXPECT_EQ(player().inputX, 1.0f);
   EXPECT_GT(world.findWithTag("Player")->transform().position().x, before + 10.0f);
+}
+
+// The mouse in tilt mode: the ship heads for the place under the cursor at no more than its top
+// speed, lands on it and stays there while the cursor stays put, wherever it came from.
+TEST_F(RunControls, InTiltModeTheShipHeadsForTheCursorsPlaceAndSettlesThere) {
+  game::startRun(world, game::Controls::Tilt);
+  step(2);
+  vx::Object& ship = *world.findWithTag("Player");
+  for (const float target : {75.0f, -120.0f, 150.0f, 2.5f}) {
+    float last = ship.transform().position().x;
+    float fastest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+      tiltShipToward(world, target);
+      step(1);
+      const float x = ship.transform().position().x;
+      fastest = std::max(fastest, std::fabs(x - last));
+      last = x;
+    }
+    ASSERT_FALSE(player().dead);
+    EXPECT_NEAR(last, target, 1e-3f);
+    EXPECT_LE(fastest, player().speed + 1e-3f) << "towards " << target;
+    // Held still, the cursor leaves the ship still.
+    tiltShipToward(world, target);
+    EXPECT_NEAR(world.input().acceleration.x, 0.0f, 1e-3f);
+    step(30);
+    EXPECT_NEAR(ship.transform().position().x, target, 1e-3f);
+  }
 }
 
 TEST_F(RunControls, TheBombIsDroppedOnlyWhenTheShipHasTheOperation) {

@@ -1,0 +1,48 @@
+// Says why a press did nothing, for a moment, just under the button: it is locked, or the stars
+// do not cover its price (a purchase needs more stars than it costs). The press itself goes on
+// to do what it always did, which for such a button is nothing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/behaviour.h"
+
+namespace vx {
+class Text;
+}
+
+namespace game {
+
+// The one short label that every refused press shows; it hides itself again.
+class RefusalNote : public vx::Behaviour<RefusalNote> {
+ public:
+  vx::Ref<vx::Text> text;  // (scene) on this object
+  float seconds = 1.6f;    // of real time, so a paused run's buttons can say it too
+
+  // Shows `words` under the widget `near` (over it when there is no room below).
+  void say(const std::string& words, const vx::Object& near);
+  void update() override;
+  static void describe(vx::TypeBuilder<RefusalNote>& t);
+
+ private:
+  float left_ = 0;
+};
+
+// On a button that can refuse a press.
+class PressRefusal : public vx::Behaviour<PressRefusal> {
+ public:
+  vx::Ref<RefusalNote> note;
+  std::string lockedText;  // said while the button cannot be pressed; nothing when empty
+  std::string poorText = "Not enough stars";
+  // The price of what the press buys, when it buys something (read as it is pressed).
+  std::function<std::int32_t()> price;
+
+  // The reason a press now would be refused, or empty when it would not be.
+  std::string reason() const;
+  void onPointerDown() override;
+  static void describe(vx::TypeBuilder<PressRefusal>& t);
+};
+
+}  // namespace game

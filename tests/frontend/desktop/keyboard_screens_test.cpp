@@ -1,0 +1,194 @@
+// The menus as a desktop player sees them, drawn by the real renderers: the keys' focus as a
+// bright band around the focused button, and the How To screen naming the desktop's keys inside
+// the screen. Needs a display (run under xvfb-run). With VX_SHOTS set to a folder, the pictures
+// are saved there to be looked at.
+#include <gtest/gtest.h>
+
+#include <GLES3/gl3.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "content/game_scene.h"
+#include "content/run_start.h"
+#include "frontend/desktop/gl/screenshot.h"
+#include "frontend/desktop/menu_focus.h"
+#include "frontend/desktop/mesh_cache.h"
+#include "frontend/desktop/scene_renderer.h"
+#include "frontend/desktop/texture_cache.h"
+#include "frontend/desktop/ui_renderer.h"
+#include "frontend/desktop/widget_pointer.h"
+#include "frontend/desktop/window.h"
+#include "platform/object.h"
+#include "platform/widgets.h"
+#include "platform/world.h"
+
+namespace vx::desktop {
+namespace {
+
+class KeyboardScreens : public ::testing::TestWithParam<glm::ivec2> {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display; run under xvfb-run for the GL tests";
+    std::string error;
+    window_ = Window::open({size_.x, size_.y, false, "keyboard screens test", true, false}, &error);
+    ASSERT_NE(window_, nullptr) << error;
+    window_->pollEvents();
+    size_ = window_->framebufferSize();
+    textures_ = std::make_unique<TextureCache>();
+    meshes_ = std::make_unique<MeshCache>(nullptr);
+    scene_ = SceneRenderer::create(*textures_, *meshes_, &error);
+    ASSERT_NE(scene_, nullptr) << error;
+    interface_ = UiRenderer::create(*textures_, &error);
+    ASSERT_NE(interface_, nullptr) << error;
+
+    world_.resizeScreen(size_.x, size_.y);
+    world_.input().controls = vx::DeviceControls::KeyboardMousePad;
+    game::registerScenes(world_);
+    world_.loadScene(game::kGameSceneIndex);
+    step();
+  }
+  void step() {
+    world_.frame(1.0f / 60);
+    focus_.update(world_, {}, screen());
+  }
+  glm::vec2 screen() const { return glm::vec2(size_); }
+  void key(std::optional<FocusMove> move, bool press = false) {
+    MenuKeys keys;
+    keys.move = move;
+    keys.press = press;
+    focus_.update(world_, keys, screen());
+    step();
+  }
+  Image render(const std::string& name) {
+    glViewport(0, 0, size_.x, size_.y);
+    scene_->draw(world_, size_);
+    interface_->draw(world_, size_, pointer_, focus_.shown());
+    Image shot = readFramebuffer(size_.x, size_.y);
+    if (const char* folder = std::getenv("VX_SHOTS")) {
+      std::string error;
+      const std::string path = std::string(folder) + "/" + name + "-" + std::to_string(size_.x) +
+                               "x" + std::to_string(size_.y) + ".png";
+      EXPECT_TRUE(writePng(path, shot, &error)) << error;
+    }
+    return shot;
+  }
+  vx::Object* shownNamed(const char* name) const {
+    for (vx::Object* object : world_.objects()) {
+      if (object->name() == name && object->activeInHierarchy()) return object;
+    }
+    return nullptr;
+  }
+  vx::Rect rectOf(const char* name) const {
+    const vx::Object* object = shownNamed(name);
+    EXPECT_NE(object, nullptr) << name << " is not on screen";
+    return object ? vx::screenRect(*object, {screen().x, screen().y}) : vx::Rect{};
+  }
+
+  glm::ivec2 size_ = GetParam();
+  World world_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<MeshCache> meshes_;
+  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<UiRenderer> interface_;
+  WidgetPointer pointer_;
+  MenuFocus focus_;
+};
+
+bool ringColoured(glm::u8vec4 pixel) {
+  return pixel.x > 220 && pixel.y > 180 && pixel.y < 250 && pixel.z < 130;
+}
+
+TEST_P(KeyboardScreens, TheFocusedButtonWearsABrightBandThatTheOthersDoNot) {
+  const vx::Rect play = rectOf("PlayButton");
+  // Just above the button's top edge, in the middle, inside the band.
+  const int x = static_cast<int>(play.x + play.width / 2);
+  const int y = static_cast<int>(play.y) - 2;
+  EXPECT_FALSE(ringColoured(render("menu-no-focus").pixel(x, y)));
+  key(FocusMove::Down);
+  ASSERT_NE(focus_.shown(), nullptr);
+  ASSERT_EQ(focus_.shown()->name(), "PlayButton");
+  EXPECT_TRUE(ringColoured(render("menu-focus-play").pixel(x, y)));
+  key(FocusMove::Down);
+  const Image moved = render("menu-focus-ships");
+  EXPECT_FALSE(ringColoured(moved.pixel(x, y))) << "the band left with the focus";
+  const vx::Rect ships = rectOf("ShipsButton");
+  EXPECT_TRUE(ringColoured(
+      moved.pixel(static_cast<int>(ships.x + ships.width / 2), static_cast<int>(ships.y) - 2)));
+}
+
+TEST_P(KeyboardScreens, TheHowToScreenListsTheKeysBetweenItsTipsAndItsWayBack) {
+  key(FocusMove::Down);
+  for (int i = 0; i < 8 && focus_.shown() && focus_.shown()->name() != "ExitButton"; ++i)
+    key(FocusMove::Down);
+  key(FocusMove::Down);  // into the row along the bottom
+  for (int i = 0; i < 4; ++i) key(FocusMove::Left);
+  key(FocusMove::Right);
+  ASSERT_NE(focus_.shown(), nullptr);
+  ASSERT_EQ(focus_.shown()->name(), "HowToPlayButton");
+  key(std::nullopt, true);
+  ASSERT_NE(shownNamed("HowToPlay"), nullptr);
+  render("how-to");
+
+  const vx::Rect controls = rectOf("Controls");
+  const vx::Rect lastTip = rectOf("Tip6");
+  const vx::Rect back = rectOf("BackButton");
+  EXPECT_GE(controls.y, lastTip.y + lastTip.height);
+  EXPECT_LE(controls.y + controls.height, back.y);
+  EXPECT_GE(controls.x, 0.0f);
+  EXPECT_LE(controls.x + controls.width, screen().x);
+  // The way back has the focus on the new screen once a key is used there.
+  EXPECT_EQ(focus_.shown() ? focus_.shown()->name() : "", "BackButton");
+}
+
+bool inside(const vx::Rect& inner, const vx::Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y &&
+         inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+bool overlap(const vx::Rect& a, const vx::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_P(KeyboardScreens, TheControlChoiceSaysWhatTiltMeansHereClearOfItsButtons) {
+  key(std::nullopt, true);  // shows the focus on PLAY
+  key(std::nullopt, true);  // PLAY
+  key(std::nullopt, true);  // the first galaxy
+  ASSERT_NE(shownNamed("ControlPanel"), nullptr);
+  render("control-choice");
+  const vx::Rect whole{0, 0, screen().x, screen().y};
+  const vx::Object* panel = shownNamed("ControlPanel");
+  const vx::Object* tiltNote = panel->findChild("TiltButtonHint/DeviceNote");
+  const vx::Object* keysNote = panel->findChild("ButtonsButtonHint/DeviceNote");
+  ASSERT_NE(tiltNote, nullptr);
+  ASSERT_NE(keysNote, nullptr);
+  for (const vx::Object* note : {tiltNote, keysNote}) {
+    const vx::Rect r = vx::screenRect(*note, {screen().x, screen().y});
+    EXPECT_TRUE(inside(r, whole));
+    EXPECT_FALSE(overlap(r, rectOf("TiltButton")));
+    EXPECT_FALSE(overlap(r, rectOf("ButtonsButton")));
+  }
+  EXPECT_NE(tiltNote->findChild("Text")->get<vx::Text>()->text.find("mouse"), std::string::npos);
+}
+
+TEST_P(KeyboardScreens, TheRunsButtonsCarryTheirKeysInsideThem) {
+  game::startRun(world_, game::Controls::Buttons);
+  for (int i = 0; i < 30; ++i) step();
+  render("run-keys");
+  for (const char* button : {"LaserButton", "LeftButton", "RightButton"}) {
+    const vx::Object* hint = shownNamed(button)->findChild("KeyHint");
+    ASSERT_NE(hint, nullptr) << button;
+    EXPECT_TRUE(inside(vx::screenRect(*hint, {screen().x, screen().y}), rectOf(button))) << button;
+  }
+  EXPECT_EQ(shownNamed("LaserButton")->findChild("KeyHint/Text")->get<vx::Text>()->text, "K");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, KeyboardScreens,
+                         ::testing::Values(glm::ivec2{1280, 720}, glm::ivec2{540, 960}));
+
+}  // namespace
+}  // namespace vx::desktop
