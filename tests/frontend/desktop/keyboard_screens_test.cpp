@@ -24,6 +24,7 @@
 #include "platform/object.h"
 #include "platform/widgets.h"
 #include "platform/world.h"
+#include "support/scene_objects.h"
 
 namespace vx::desktop {
 namespace {
@@ -76,12 +77,7 @@ class KeyboardScreens : public ::testing::TestWithParam<glm::ivec2> {
     }
     return shot;
   }
-  vx::Object* shownNamed(const char* name) const {
-    for (vx::Object* object : world_.objects()) {
-      if (object->name() == name && object->activeInHierarchy()) return object;
-    }
-    return nullptr;
-  }
+  vx::Object* shownNamed(const char* name) const { return vx::testing::shownNamed(world_, name); }
   vx::Rect rectOf(const char* name) const {
     const vx::Object* object = shownNamed(name);
     EXPECT_NE(object, nullptr) << name << " is not on screen";
