@@ -183,6 +183,23 @@ TEST_P(KeyboardScreens, TheRunsButtonsCarryTheirKeysInsideThem) {
   EXPECT_EQ(shownNamed("LaserButton")->findChild("KeyHint/Text")->get<vx::Text>()->text, "K");
 }
 
+TEST_P(KeyboardScreens, TheFirstGamesWeaponPointersSayWhichKeyToHoldOnScreen) {
+  game::startRun(world_, game::Controls::Buttons);
+  step();
+  // As the firing lesson shows them: the missiles' panel with its pointer, the laser's pointer.
+  vx::testing::named(world_, "MissilePanel").setActive(true);
+  for (const char* pointer : {"MissilePanelPointer", "LaserButtonPointer"})
+    vx::testing::named(world_, pointer).setActive(true);
+  step();
+  render("first-game-pointers");
+  const vx::Rect whole{0, 0, screen().x, screen().y};
+  for (const char* pointer : {"MissilePanelPointer", "LaserButtonPointer"}) {
+    const vx::Object* note = shownNamed(pointer)->findChild("DeviceNote");
+    ASSERT_NE(note, nullptr) << pointer;
+    EXPECT_TRUE(inside(vx::screenRect(*note, {screen().x, screen().y}), whole)) << pointer;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, KeyboardScreens,
                          ::testing::Values(glm::ivec2{1280, 720}, glm::ivec2{540, 960}));
 
