@@ -67,12 +67,15 @@ void listControls(vx::World& world, const std::vector<ControlLine>& lines) {
   }
 }
 
-// A line under a hint of the control choice or of the first game, saying what it means here.
-void noteUnder(vx::World& world, std::string_view hint, std::string text, float width) {
+// A line under (or over) a hint of the control choice or of the first game, saying what it
+// means here. The first game's steering hints take theirs above, clear of the ship below them.
+void noteBy(vx::World& world, std::string_view hint, std::string text, float width,
+            bool above = false) {
   vx::Object* target = anyNamed(world, hint);
   if (!target) return;
-  vx::Object& box =
-      widget(world, "DeviceNote", *target, {{0.5f, 1}, {0.5f, 0}, {0, 12}, {width, 100}});
+  const Place place = above ? Place{{0.5f, 0}, {0.5f, 1}, {0, -12}, {width, 100}}
+                            : Place{{0.5f, 1}, {0.5f, 0}, {0, 12}, {width, 100}};
+  vx::Object& box = widget(world, "DeviceNote", *target, place);
   backdrop(box, kKeyCap);
   vx::Text& words = kit::childText(world, "Text", box, std::move(text), 30, kNote);
   words.bold = false;
@@ -82,8 +85,8 @@ void noteUnder(vx::World& world, std::string_view hint, std::string text, float 
 void captionPointer(vx::World& world, std::string_view pointer, std::string text, bool toTheLeft) {
   vx::Object* target = anyNamed(world, pointer);
   if (!target) return;
-  const Place place = toTheLeft ? Place{{0, 0.5f}, {1, 0.5f}, {-12, 0}, {330, 100}}
-                                : Place{{1, 0.5f}, {0, 0.5f}, {12, 0}, {330, 100}};
+  const Place place = toTheLeft ? Place{{0, 0.5f}, {1, 0.5f}, {-12, 0}, {270, 100}}
+                                : Place{{1, 0.5f}, {0, 0.5f}, {12, 0}, {270, 100}};
   plate(world, "DeviceNote", *target, place, std::move(text), 30, kNote);
 }
 
@@ -95,10 +98,10 @@ void nameDesktopControls(vx::World& world) {
   keyOn(world, "LeftButton", "A");
   keyOn(world, "RightButton", "D");
 
-  noteUnder(world, "TiltButtonHint", "No motion sensor here:\nthe ship follows the mouse", 460);
-  noteUnder(world, "ButtonsButtonHint", "Keys: ← → or A D\nor the pad's stick", 460);
-  noteUnder(world, "TiltHint", "Move the mouse: the ship follows the cursor", 820);
-  noteUnder(world, "ButtonsHint", "Keys ← → or A D, or the pad's stick", 820);
+  noteBy(world, "TiltButtonHint", "No motion sensor here:\nthe ship follows the mouse", 460);
+  noteBy(world, "ButtonsButtonHint", "Keys: ← → or A D\nor the pad's stick", 460);
+  noteBy(world, "TiltHint", "Move the mouse: the ship follows the cursor", 820, true);
+  noteBy(world, "ButtonsHint", "Keys ← → or A D, or the pad's stick", 820, true);
   captionPointer(world, "MissilePanelPointer", "Hold SPACE\nor pad A", true);
   captionPointer(world, "LaserButtonPointer", "Hold K\nor pad X", false);
 }

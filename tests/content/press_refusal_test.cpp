@@ -8,19 +8,14 @@
 #include "platform/object.h"
 #include "platform/widgets.h"
 #include "support/game_fixture.h"
+#include "support/scene_objects.h"
 
 namespace game::testing {
 namespace {
 
 class PressRefusals : public GameFixture {
  protected:
-  vx::Object& named(const std::string& name) {
-    for (vx::Object* object : world.objects()) {
-      if (object->name() == name) return *object;
-    }
-    ADD_FAILURE() << "no object " << name;
-    return world.create(name);
-  }
+  vx::Object& named(const std::string& name) { return vx::testing::named(world, name); }
   // What the note says, or nothing while it is hidden.
   std::string note() {
     vx::Object& shown = named("RefusalNote");

@@ -14,19 +14,14 @@
 #include "platform/render_attributes.h"
 #include "platform/widgets.h"
 #include "support/game_fixture.h"
+#include "support/scene_objects.h"
 
 namespace game::testing {
 namespace {
 
 class ShopContent : public GameFixture {
  protected:
-  vx::Object& named(const std::string& name) {
-    for (vx::Object* object : world.objects()) {
-      if (object->name() == name) return *object;
-    }
-    ADD_FAILURE() << "no object " << name;
-    return world.create(name);
-  }
+  vx::Object& named(const std::string& name) { return vx::testing::named(world, name); }
   vx::Object& hangar() { return named("ShipSelection"); }
   // After the menu's own start, which opens its first screen and hides the others.
   void openHangar() {

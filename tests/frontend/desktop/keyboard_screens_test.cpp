@@ -24,6 +24,7 @@
 #include "platform/object.h"
 #include "platform/widgets.h"
 #include "platform/world.h"
+#include "support/scene_objects.h"
 
 namespace vx::desktop {
 namespace {
@@ -76,12 +77,7 @@ class KeyboardScreens : public ::testing::TestWithParam<glm::ivec2> {
     }
     return shot;
   }
-  vx::Object* shownNamed(const char* name) const {
-    for (vx::Object* object : world_.objects()) {
-      if (object->name() == name && object->activeInHierarchy()) return object;
-    }
-    return nullptr;
-  }
+  vx::Object* shownNamed(const char* name) const { return vx::testing::shownNamed(world_, name); }
   vx::Rect rectOf(const char* name) const {
     const vx::Object* object = shownNamed(name);
     EXPECT_NE(object, nullptr) << name << " is not on screen";
@@ -185,6 +181,23 @@ TEST_P(KeyboardScreens, TheRunsButtonsCarryTheirKeysInsideThem) {
     EXPECT_TRUE(inside(vx::screenRect(*hint, {screen().x, screen().y}), rectOf(button))) << button;
   }
   EXPECT_EQ(shownNamed("LaserButton")->findChild("KeyHint/Text")->get<vx::Text>()->text, "K");
+}
+
+TEST_P(KeyboardScreens, TheFirstGamesWeaponPointersSayWhichKeyToHoldOnScreen) {
+  game::startRun(world_, game::Controls::Buttons);
+  step();
+  // As the firing lesson shows them: the missiles' panel with its pointer, the laser's pointer.
+  vx::testing::named(world_, "MissilePanel").setActive(true);
+  for (const char* pointer : {"MissilePanelPointer", "LaserButtonPointer"})
+    vx::testing::named(world_, pointer).setActive(true);
+  step();
+  render("first-game-pointers");
+  const vx::Rect whole{0, 0, screen().x, screen().y};
+  for (const char* pointer : {"MissilePanelPointer", "LaserButtonPointer"}) {
+    const vx::Object* note = shownNamed(pointer)->findChild("DeviceNote");
+    ASSERT_NE(note, nullptr) << pointer;
+    EXPECT_TRUE(inside(vx::screenRect(*note, {screen().x, screen().y}), whole)) << pointer;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, KeyboardScreens,

@@ -8,6 +8,7 @@
 
 #include "content/game_scene.h"
 #include "core/player.h"
+#include "frontend/desktop/menu_scene.h"
 #include "frontend/desktop/run_controls.h"
 #include "frontend/desktop/widget_pointer.h"
 #include "platform/widgets.h"
@@ -18,24 +19,8 @@ namespace vx::desktop {
 namespace {
 
 // On a screen of the size the test is given.
-class MenuClicks : public ::testing::TestWithParam<glm::vec2> {
+class MenuClicks : public MenuScene {
  protected:
-  MenuClicks() {
-    game::registerScenes(world);
-    world.loadScene(game::kGameSceneIndex);
-    world.resizeScreen(static_cast<int>(screen.x), static_cast<int>(screen.y));
-    step(2);
-  }
-  void step(int frames) {
-    for (int i = 0; i < frames; ++i) world.frame(1.0f / 60);
-  }
-  // The shown object of that name: several screens have a "BackButton".
-  vx::Object* shownNamed(const char* name) const {
-    for (vx::Object* object : world.objects()) {
-      if (object->name() == name && object->activeInHierarchy()) return object;
-    }
-    return nullptr;
-  }
   // The middle of the named widget as drawn, checked to be what the mouse there would press.
   glm::vec2 middleOf(const char* name) {
     vx::Object* object = shownNamed(name);
@@ -56,11 +41,8 @@ class MenuClicks : public ::testing::TestWithParam<glm::vec2> {
     pointer.update(world, at, false, true, screen);
     step(1);
   }
-  bool shown(const char* name) const { return shownNamed(name) != nullptr; }
   game::Player& player() { return *world.findWithTag("Player")->get<game::Player>(); }
 
-  const glm::vec2 screen = GetParam();
-  World world;
   WidgetPointer pointer;
 };
 

@@ -11,6 +11,7 @@
 #include "content/game_scene.h"
 #include "core/player.h"
 #include "frontend/desktop/menu_focus.h"
+#include "frontend/desktop/menu_scene.h"
 #include "frontend/desktop/run_controls.h"
 #include "platform/object.h"
 #include "platform/widgets.h"
@@ -62,17 +63,8 @@ TEST(NextFocus, AFocusOutsideTheListStaysWhereItIs) {
 }
 
 // The real scene on a screen of the size the test is given.
-class KeyboardMenus : public ::testing::TestWithParam<glm::vec2> {
+class KeyboardMenus : public MenuScene {
  protected:
-  KeyboardMenus() {
-    game::registerScenes(world);
-    world.loadScene(game::kGameSceneIndex);
-    world.resizeScreen(static_cast<int>(screen.x), static_cast<int>(screen.y));
-    step(2);
-  }
-  void step(int frames) {
-    for (int i = 0; i < frames; ++i) world.frame(1.0f / 60);
-  }
   void key(std::optional<FocusMove> move, bool press = false, bool back = false) {
     MenuKeys keys;
     keys.move = move;
@@ -120,15 +112,6 @@ class KeyboardMenus : public ::testing::TestWithParam<glm::vec2> {
     for (FocusMove move : path) key(move);
     return focused() == name;
   }
-  bool shown(const char* name) const {
-    for (vx::Object* object : world.objects()) {
-      if (object->name() == name && object->activeInHierarchy()) return true;
-    }
-    return false;
-  }
-
-  const glm::vec2 screen = GetParam();
-  World world;
   MenuFocus focus;
 };
 
