@@ -52,6 +52,12 @@ class DesktopRenderers : public ::testing::Test {
     interface_->draw(world_, size_, pointer_);
     return readFramebuffer(size_.x, size_.y);
   }
+  Object& blackSkyCamera() {
+    Object& camera = world_.create("Main Camera");
+    camera.setTag("MainCamera");
+    camera.add<vx::Camera>().backgroundColor = {0, 0, 0, 1};
+    return camera;
+  }
   Object& image(const char* name, Vec2 anchor, Vec2 size, Color colour) {
     Object& object = world_.create(name);
     auto& rect = object.add<vx::UiRect>();
@@ -139,9 +145,7 @@ TEST_F(DesktopRenderers, OverlayLabelsAreDrawnInsideTheirRectanglesInTheirColour
 
 TEST_F(DesktopRenderers, AGlowingMeshInFrontOfTheCameraShowsItsEmissionOnTheSky) {
   if (!open(640, 360)) return;
-  Object& camera = world_.create("Main Camera");
-  camera.setTag("MainCamera");
-  camera.add<vx::Camera>().backgroundColor = {0, 0, 0, 1};
+  blackSkyCamera();
   Object& box = world_.create("Box");
   box.transform().setPosition({0, 0, 60});
   box.transform().setLocalScale({20, 20, 20});
@@ -159,13 +163,11 @@ TEST_F(DesktopRenderers, AGlowingMeshInFrontOfTheCameraShowsItsEmissionOnTheSky)
   EXPECT_LT(after.x, centre.x);
 }
 
-// Boxes of one kind share a draw call, each still in its own place and colour, whether lit,
-// unlit or see-through; more of them take no more calls.
+// Boxes of one kind share a draw call, each still in its own place and colour, opaque or
+// see-through; more of them take no more calls.
 TEST_F(DesktopRenderers, MeshesOfOneKindDrawTogetherEachInItsOwnPlaceAndColour) {
   if (!open(640, 360)) return;
-  Object& camera = world_.create("Main Camera");
-  camera.setTag("MainCamera");
-  camera.add<vx::Camera>().backgroundColor = {0, 0, 0, 1};
+  Object& camera = blackSkyCamera();
   const SceneView view = sceneView(camera, size_);
   const auto onScreen = [&](glm::vec3 world) {
     const glm::vec4 clip = view.projection * view.view * glm::vec4(world, 1.0f);
@@ -222,9 +224,7 @@ TEST_F(DesktopRenderers, MeshesOfOneKindDrawTogetherEachInItsOwnPlaceAndColour) 
 // does not show through the next frame.
 TEST_F(DesktopRenderers, PreparingTheRenderersChangesNothingTheNextFrameShows) {
   if (!open(320, 180)) return;
-  Object& camera = world_.create("Main Camera");
-  camera.setTag("MainCamera");
-  camera.add<vx::Camera>().backgroundColor = {0, 0, 0, 1};
+  blackSkyCamera();
   image("Panel", {0.5f, 0.5f}, {100, 60}, {0, 1, 0, 1});
   const Image before = render();
   glViewport(0, 0, 4, 4);
