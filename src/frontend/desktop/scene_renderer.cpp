@@ -238,8 +238,10 @@ SceneStats SceneRenderer::draw(vx::World& world, glm::ivec2 framebuffer) {
   const auto byKind = [](const Queued& a, const Queued& b) {
     const vx::MeshRenderer& x = *a.renderer;
     const vx::MeshRenderer& y = *b.renderer;
-    return std::tie(x.material.shading, x.mesh, a.detail, x.material.textureName, a.distance) <
-           std::tie(y.material.shading, y.mesh, b.detail, y.material.textureName, b.distance);
+    return std::tie(x.material.shading, x.mesh, a.detail, x.material.mainTexture,
+                    x.material.textureName, a.distance) <
+           std::tie(y.material.shading, y.mesh, b.detail, y.material.mainTexture,
+                    y.material.textureName, b.distance);
   };
   std::sort(opaque_.begin(), opaque_.end(), byKind);
   std::sort(blended_.begin(), blended_.end(),
