@@ -1,5 +1,6 @@
 // Compares two screenshots pixel by pixel: how many pixels differ, by how much at most, and how
-// many differ by more than a tolerance in any channel. Exits 1 when any does.
+// many differ by more than a tolerance in any channel, and where the first few are. Exits 1 when
+// any differs by more than the tolerance.
 //   vx_picture_diff A.png B.png [TOLERANCE]   (default 0: any difference counts)
 #include <stb/stb_image.h>
 
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     int worst = 0;
     for (int c = 0; c < 3; ++c)
       worst = std::max(worst, std::abs(a.get()[i * 3 + c] - b.get()[i * 3 + c]));
-    if (worst > 0) ++differing;
+    if (worst > 0 && ++differing <= 5)
+      std::printf("differs at %ld, %ld by %d\n", i % width[0], i / width[0], worst);
     if (worst > tolerance) ++beyond;
     largest = std::max(largest, worst);
   }

@@ -149,12 +149,15 @@ bool DesktopApp::frame() {
   ++framesRun_;
   if (framesRun_ == kWarmUpFrames) measuredFrom_ = FrameClock::Clock::now();
   const bool minimised = screen_.x <= 0 || screen_.y <= 0;
-  if (!minimised) render(screen_, framesRun_ > kWarmUpFrames);
+  const bool finished = options_.frames > 0 && framesRun_ >= options_.frames;
+  // The first frame shows the interface alone: the software driver compiles each pipeline the
+  // scene needs on first use, a fifth of a second in all, and the player sees the menu first.
+  const bool interfaceOnly = framesRun_ == 1 && !finished;
+  if (!minimised) render(screen_, framesRun_ > kWarmUpFrames, interfaceOnly);
   if (commands.screenshot && !minimised) {
     const std::filesystem::path path = dataDir_ / timestampedName();
     saveScreenshot(path, screen_);
   }
-  const bool finished = options_.frames > 0 && framesRun_ >= options_.frames;
   if (finished && !options_.screenshot.empty()) saveScreenshot(options_.screenshot, screen_);
   window_->swapBuffers();
   // Once the first picture shows, the rest of what the renderers can draw is prepared.
@@ -169,10 +172,14 @@ bool DesktopApp::frame() {
   return true;
 }
 
-void DesktopApp::render(glm::ivec2 framebuffer, bool counted) {
+void DesktopApp::render(glm::ivec2 framebuffer, bool counted, bool interfaceOnly) {
   SceneStats scene;
   const glm::ivec2 sceneSize = scaledSize(framebuffer, renderScale_);
-  if (renderScale_ < 1 && sceneTarget_.bind(sceneSize)) {
+  if (interfaceOnly) {
+    glViewport(0, 0, framebuffer.x, framebuffer.y);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  } else if (renderScale_ < 1 && sceneTarget_.bind(sceneSize)) {
     scene = scene_->draw(*world_, sceneSize);
     sceneTarget_.present(framebuffer);
   } else {

@@ -66,7 +66,7 @@ class DesktopApp {
   DesktopApp(const DesktopOptions& options, std::ostream& out, std::ostream& errors);
   bool unattended() const { return options_.benchmark || options_.frames > 0; }
   void prepareRenderers();
-  void render(glm::ivec2 framebuffer, bool counted);
+  void render(glm::ivec2 framebuffer, bool counted, bool interfaceOnly);
   void saveScreenshot(const std::filesystem::path& path, glm::ivec2 framebuffer);
   void report();
 

@@ -238,8 +238,10 @@ SceneStats SceneRenderer::draw(vx::World& world, glm::ivec2 framebuffer) {
   const auto byKind = [](const Queued& a, const Queued& b) {
     const vx::MeshRenderer& x = *a.renderer;
     const vx::MeshRenderer& y = *b.renderer;
-    return std::tie(x.material.shading, x.mesh, a.detail, x.material.textureName, a.distance) <
-           std::tie(y.material.shading, y.mesh, b.detail, y.material.textureName, b.distance);
+    return std::tie(x.material.shading, x.mesh, a.detail, x.material.mainTexture,
+                    x.material.textureName, a.distance) <
+           std::tie(y.material.shading, y.mesh, b.detail, y.material.mainTexture,
+                    y.material.textureName, b.distance);
   };
   std::sort(opaque_.begin(), opaque_.end(), byKind);
   std::sort(blended_.begin(), blended_.end(),
@@ -292,16 +294,8 @@ void SceneRenderer::prepare() {
   const std::vector<Sprite> one = {{glm::vec3(0.0f, 0.0f, 0.5f), 0.5f, glm::vec4(1.0f)}};
   for (const char* name : {"glow", "reticle", "flare"})
     sprites_->draw(one, textures_.sprite(name), SpriteCamera{});
-  // Every backdrop program: up to its number of sharp layers with or without a soft one.
+  // The full-screen backdrop builds its programs as skies need them: most skies are sparse.
   const Texture& stars = textures_.backdrop("starfield");
-  const Texture& clouds = textures_.backdrop("nebula");
-  for (int sharp = 0; sharp <= Backdrop::kSharpPerPass; ++sharp) {
-    for (const bool soft : {false, true}) {
-      std::vector<BackdropLayer> layers(static_cast<std::size_t>(sharp), BackdropLayer{&stars});
-      if (soft) layers.push_back({&clouds, {}, glm::vec2(1.0f), glm::vec4(1.0f), true});
-      if (!layers.empty()) backdrop_->draw(layers);
-    }
-  }
   sparse_->begin();
   sparse_->add({&stars}, textures_.backdropCells("starfield"));
   sparse_->draw();

@@ -60,6 +60,9 @@ std::unique_ptr<UiRenderer> UiRenderer::create(TextureCache& textures, std::stri
   if (!renderer->bold_) return nullptr;
   renderer->regularText_ = std::make_unique<TextRenderer>(*renderer->regular_);
   renderer->boldText_ = std::make_unique<TextRenderer>(*renderer->bold_);
+  // Uploaded now; the copies in memory would only sit there.
+  renderer->regular_->releaseImage();
+  renderer->bold_->releaseImage();
   return renderer;
 }
 

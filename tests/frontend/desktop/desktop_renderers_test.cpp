@@ -10,6 +10,7 @@
 #include "frontend/desktop/gl/screenshot.h"
 #include "frontend/desktop/mesh_cache.h"
 #include "frontend/desktop/scene_renderer.h"
+#include "frontend/desktop/scene_view.h"
 #include "frontend/desktop/texture_cache.h"
 #include "frontend/desktop/ui_renderer.h"
 #include "frontend/desktop/widget_pointer.h"
@@ -50,6 +51,12 @@ class DesktopRenderers : public ::testing::Test {
     scene_->draw(world_, size_);
     interface_->draw(world_, size_, pointer_);
     return readFramebuffer(size_.x, size_.y);
+  }
+  Object& blackSkyCamera() {
+    Object& camera = world_.create("Main Camera");
+    camera.setTag("MainCamera");
+    camera.add<vx::Camera>().backgroundColor = {0, 0, 0, 1};
+    return camera;
   }
   Object& image(const char* name, Vec2 anchor, Vec2 size, Color colour) {
     Object& object = world_.create(name);
@@ -138,9 +145,7 @@ TEST_F(DesktopRenderers, OverlayLabelsAreDrawnInsideTheirRectanglesInTheirColour
 
 TEST_F(DesktopRenderers, AGlowingMeshInFrontOfTheCameraShowsItsEmissionOnTheSky) {
   if (!open(640, 360)) return;
-  Object& camera = world_.create("Main Camera");
-  camera.setTag("MainCamera");
-  camera.add<vx::Camera>().backgroundColor = {0, 0, 0, 1};
+  blackSkyCamera();
   Object& box = world_.create("Box");
   box.transform().setPosition({0, 0, 60});
   box.transform().setLocalScale({20, 20, 20});
@@ -156,6 +161,79 @@ TEST_F(DesktopRenderers, AGlowingMeshInFrontOfTheCameraShowsItsEmissionOnTheSky)
   mesh.material.shading = vx::Shading::Backdrop;  // no longer a mesh in the scene
   const glm::u8vec4 after = render().pixel(320, 180);
   EXPECT_LT(after.x, centre.x);
+}
+
+// Boxes of one kind share a draw call, each still in its own place and colour, opaque or
+// see-through; more of them take no more calls.
+TEST_F(DesktopRenderers, MeshesOfOneKindDrawTogetherEachInItsOwnPlaceAndColour) {
+  if (!open(640, 360)) return;
+  Object& camera = blackSkyCamera();
+  const SceneView view = sceneView(camera, size_);
+  const auto onScreen = [&](glm::vec3 world) {
+    const glm::vec4 clip = view.projection * view.view * glm::vec4(world, 1.0f);
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return glm::ivec2(static_cast<int>((ndc.x * 0.5f + 0.5f) * static_cast<float>(size_.x)),
+                      static_cast<int>((0.5f - ndc.y * 0.5f) * static_cast<float>(size_.y)));
+  };
+  struct Case {
+    glm::vec3 position;
+    Color colour;
+    vx::Shading shading;
+    glm::ivec3 expected;
+  };
+  const Case cases[] = {
+      {{-24, 8, 80}, {1, 0, 0, 1}, vx::Shading::Unlit, kRed},
+      {{-8, 8, 80}, {0, 1, 0, 1}, vx::Shading::Unlit, kGreen},
+      {{8, 8, 80}, {0, 0, 1, 1}, vx::Shading::Unlit, {0, 0, 255}},
+      {{24, 8, 80}, {1, 1, 0, 1}, vx::Shading::Unlit, {255, 255, 0}},
+      {{-16, -10, 80}, {1, 0, 0, 0.5f}, vx::Shading::Unlit, {128, 0, 0}},
+      {{16, -10, 80}, {0, 1, 0, 0.5f}, vx::Shading::Unlit, {0, 128, 0}},
+  };
+  const auto boxAt = [&](const Case& c) {
+    Object& box = world_.create("Box");
+    box.transform().setPosition({c.position.x, c.position.y, c.position.z});
+    box.transform().setLocalScale({6, 6, 6});
+    auto& mesh = box.add<vx::MeshRenderer>();
+    mesh.mesh = "box";
+    mesh.material.color = c.colour;
+    mesh.material.shading = c.shading;
+  };
+  for (const Case& c : cases) boxAt(c);
+  glViewport(0, 0, size_.x, size_.y);
+  const SceneStats few = scene_->draw(world_, size_);
+  const Image shot = readFramebuffer(size_.x, size_.y);
+  for (const Case& c : cases) {
+    const glm::ivec2 at = onScreen(c.position);
+    const glm::u8vec4 pixel = shot.pixel(at.x, at.y);
+    EXPECT_TRUE(near(pixel, c.expected, c.colour.a < 1 ? 40 : 12))
+        << "box at " << c.position.x << ", " << c.position.y << " shows " << int(pixel.x) << " "
+        << int(pixel.y) << " " << int(pixel.z);
+  }
+  EXPECT_EQ(few.meshes, 6);
+  // Twice as many boxes, further back: the same calls.
+  for (Case c : cases) {
+    c.position.z += 40;
+    boxAt(c);
+  }
+  const SceneStats more = scene_->draw(world_, size_);
+  EXPECT_EQ(more.meshes, 12);
+  EXPECT_EQ(more.drawCalls, few.drawCalls);
+}
+
+// Preparing draws every shader and texture kind without a GL error, and what it leaves behind
+// does not show through the next frame.
+TEST_F(DesktopRenderers, PreparingTheRenderersChangesNothingTheNextFrameShows) {
+  if (!open(320, 180)) return;
+  blackSkyCamera();
+  image("Panel", {0.5f, 0.5f}, {100, 60}, {0, 1, 0, 1});
+  const Image before = render();
+  glViewport(0, 0, 4, 4);
+  scene_->prepare();
+  glViewport(0, 0, size_.x, size_.y);
+  interface_->prepare(size_);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  const Image after = render();
+  EXPECT_EQ(before.rgba, after.rgba);
 }
 
 }  // namespace

@@ -119,6 +119,23 @@ TEST_F(FontAtlasTest, AtlasHoldsCoverageInAlphaOverWhite) {
   EXPECT_GT(covered, 10000);
 }
 
+TEST(FontAtlasRelease, LayoutIsTheSameOnceTheImageIsReleased) {
+  std::string error;
+  auto atlas = FontAtlas::load(kDefaultFontPath, &error);
+  ASSERT_NE(atlas, nullptr) << error;
+  std::vector<PlacedGlyph> before, after;
+  atlas->layoutLine("Galaxy 12", 30.0f, {5.0f, 40.0f}, before);
+  atlas->releaseImage();
+  EXPECT_TRUE(atlas->image().rgba.empty());
+  atlas->layoutLine("Galaxy 12", 30.0f, {5.0f, 40.0f}, after);
+  ASSERT_EQ(before.size(), after.size());
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    EXPECT_EQ(before[i].uvMin, after[i].uvMin);
+    EXPECT_EQ(before[i].uvMax, after[i].uvMax);
+    EXPECT_EQ(before[i].min, after[i].min);
+  }
+}
+
 TEST(FontAtlasLoad, MissingOrBrokenFontFilesGiveAnError) {
   std::string error;
   EXPECT_EQ(FontAtlas::load("/nonexistent/font.ttf", &error), nullptr);
