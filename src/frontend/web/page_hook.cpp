@@ -1,0 +1,137 @@
+#include "frontend/web/page_hook.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <sstream>
+#include <variant>
+
+#include "core/player.h"
+#include "frontend/desktop/widget_order.h"
+#include "frontend/web/page_app.h"
+#include "platform/object.h"
+#include "platform/settings_store.h"
+#include "platform/widgets.h"
+#include "platform/world.h"
+
+namespace vx::web {
+namespace {
+
+PageApp* exposed = nullptr;
+std::string answer;  // lives until the page's next question
+
+const char* orientationName(vx::Orientation orientation) {
+  switch (orientation) {
+    case vx::Orientation::Portrait:
+      return "Portrait";
+    case vx::Orientation::PortraitUpsideDown:
+      return "PortraitUpsideDown";
+    case vx::Orientation::LandscapeLeft:
+      return "LandscapeLeft";
+    case vx::Orientation::LandscapeRight:
+      return "LandscapeRight";
+  }
+  return "";
+}
+
+std::string quoted(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + '"';
+}
+
+const char* flag(bool value) { return value ? "true" : "false"; }
+
+}  // namespace
+
+void exposeToPage(PageApp* app) { exposed = app; }
+
+std::string pageState(PageApp& app) {
+  vx::World& world = app.world();
+  const vx::Input& input = world.input();
+  std::ostringstream out;
+  out << "{\"frames\":" << app.framesDrawn() << ",\"screen\":[" << input.screenWidth << ','
+      << input.screenHeight << "],\"orientation\":\"" << orientationName(input.orientation)
+      << "\",\"acceleration\":[" << input.acceleration.x << ',' << input.acceleration.y << ','
+      << input.acceleration.z << "],\"touches\":" << input.touches.size();
+  const vx::Object* shipObject = world.findWithTag("Player");
+  const game::Player* ship = shipObject ? shipObject->get<game::Player>() : nullptr;
+  if (ship) {
+    out << ",\"ship\":{\"x\":" << shipObject->transform().position().x
+        << ",\"enabled\":" << flag(ship->enabled()) << ",\"tilt\":" << flag(ship->ButtonOrTilt)
+        << ",\"dead\":" << flag(ship->dead) << ",\"paused\":" << flag(ship->Paused)
+        << ",\"inputX\":" << ship->inputX << ",\"firingMissiles\":" << flag(ship->isFiringMisseles)
+        << ",\"firingLaser\":" << flag(ship->isFiringRockets) << '}';
+  }
+  out << '}';
+  return out.str();
+}
+
+std::string widgetPlace(PageApp& app, std::string_view name) {
+  const vx::World& world = app.world();
+  const vx::Vec2 screen{static_cast<float>(world.input().screenWidth),
+                        static_cast<float>(world.input().screenHeight)};
+  const float ratio = static_cast<float>(app.pixelRatio());
+  for (const vx::Object* widget : desktop::widgetsInDrawOrder(world)) {
+    if (widget->name() != name || !widget->activeInHierarchy()) continue;
+    const vx::Rect rect = vx::screenRect(*widget, screen);
+    std::ostringstream out;
+    out << "{\"x\":" << rect.x / ratio << ",\"y\":" << rect.y / ratio
+        << ",\"width\":" << rect.width / ratio << ",\"height\":" << rect.height / ratio << '}';
+    return out.str();
+  }
+  return "null";
+}
+
+std::string storedSetting(PageApp& app, std::string_view key) {
+  const vx::SettingsStore::Value* value = app.world().settings().find(key);
+  if (!value) return "null";
+  if (const auto* text = std::get_if<std::string>(value)) return quoted(*text);
+  std::ostringstream out;
+  out.precision(9);
+  std::visit(
+      [&out](const auto& v) {
+        if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::string>) out << v;
+      },
+      *value);
+  return out.str();
+}
+
+}  // namespace vx::web
+
+// The page's script calls these through the module's exports.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* vx_page_state() {
+  if (!vx::web::exposed) return "null";
+  vx::web::answer = vx::web::pageState(*vx::web::exposed);
+  return vx::web::answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vx_page_widget(const char* name) {
+  if (!vx::web::exposed) return "null";
+  vx::web::answer = vx::web::widgetPlace(*vx::web::exposed, name);
+  return vx::web::answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vx_page_setting(const char* key) {
+  if (!vx::web::exposed) return "null";
+  vx::web::answer = vx::web::storedSetting(*vx::web::exposed, key);
+  return vx::web::answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void vx_page_hidden() {
+  if (vx::web::exposed) vx::web::exposed->hidden();
+}
+}
