@@ -1,6 +1,6 @@
 #include "frontend/web/canvas.h"
 
-#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cmath>
@@ -10,12 +10,14 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 
+// clang-format off
 // Browsers without the Screen Orientation interface (older iOS) keep the angle on the window.
 EM_JS(int, screen_angle, (), {
-  if (screen.orientation&& typeof screen.orientation.angle == = 'number')
+  if (screen.orientation&& typeof screen.orientation.angle === "number")
     return screen.orientation.angle;
-  return typeof window.orientation == = 'number' ? window.orientation : 0;
+  return typeof window.orientation === "number" ? window.orientation : 0;
 });
+// clang-format on
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "frontend/desktop/ui_renderer.h"
 #include "frontend/web/page_shell.h"
 #include "frontend/web/page_store.h"
+#include "frontend/web/tab_claim.h"
 #include "platform/world.h"
 
 namespace vx::web {
@@ -44,6 +45,7 @@ std::unique_ptr<PageApp> PageApp::create(const desktop::DesktopOptions& options,
 
   vx::WorldOptions worldOptions;
   worldOptions.seed = options.seed ? *options.seed : freshSeed();
+  claimTab();
   worldOptions.settings = openPageStore(app->storeLog_);
   app->world_ = std::make_unique<vx::World>(std::move(worldOptions));
   vx::World& world = *app->world_;
@@ -161,6 +163,12 @@ void PageApp::frame() {
   const int steps = clock_.stepsFor(elapsed);
   for (int i = 0; i < steps; ++i) world.frame(static_cast<float>(desktop::FrameClock::kStep));
   sound_->update(world);
+
+  if (!toldLaterTab_ && laterTab()) {
+    toldLaterTab_ = true;
+    showNotice("The game is open in another tab: what happens here is not saved");
+    world.log().warning("another tab of the game opened first; this one does not save");
+  }
 
   glViewport(0, 0, screen_.x, screen_.y);
   scene_->draw(world, screen_);

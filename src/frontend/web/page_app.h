@@ -86,6 +86,7 @@ class PageApp {
   glm::ivec2 screen_{0};
   int screenAngle_ = 0;
   int framesDrawn_ = 0;
+  bool toldLaterTab_ = false;
 };
 
 }  // namespace vx::web

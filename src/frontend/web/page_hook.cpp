@@ -34,7 +34,7 @@ const char* orientationName(vx::Orientation orientation) {
   return "";
 }
 
-std::string quoted(std::string_view text) {
+std::string jsonText(std::string_view text) {
   std::string out = "\"";
   for (const char c : text) {
     if (c == '"' || c == '\\') {
@@ -79,7 +79,7 @@ std::string pageState(PageApp& app) {
 }
 
 std::string widgetPlace(PageApp& app, std::string_view name) {
-  const vx::World& world = app.world();
+  vx::World& world = app.world();
   const vx::Vec2 screen{static_cast<float>(world.input().screenWidth),
                         static_cast<float>(world.input().screenHeight)};
   const float ratio = static_cast<float>(app.pixelRatio());
@@ -97,7 +97,7 @@ std::string widgetPlace(PageApp& app, std::string_view name) {
 std::string storedSetting(PageApp& app, std::string_view key) {
   const vx::SettingsStore::Value* value = app.world().settings().find(key);
   if (!value) return "null";
-  if (const auto* text = std::get_if<std::string>(value)) return quoted(*text);
+  if (const auto* text = std::get_if<std::string>(value)) return jsonText(*text);
   std::ostringstream out;
   out.precision(9);
   std::visit(

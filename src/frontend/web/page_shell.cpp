@@ -1,6 +1,6 @@
 #include "frontend/web/page_shell.h"
 
-#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 
 #include <cstdlib>
 #include <string>
@@ -8,38 +8,38 @@
 namespace vx::web {
 namespace {
 
+// clang-format off
 EM_JS(void, show_notice, (const char* text), {
-  const notice = document.getElementById('notice');
+  const notice = document.getElementById("notice");
   if (!notice) return;
   notice.textContent = UTF8ToString(text);
   notice.hidden = notice.textContent.length == 0;
 });
 
 EM_JS(void, toggle_fullscreen, (), {
-  if (typeof vxToggleFullscreen == = 'function') vxToggleFullscreen();
+  if (typeof vxToggleFullscreen === "function") vxToggleFullscreen();
 });
 
 EM_JS(void, ask_for_motion, (), {
-  if (typeof DeviceMotionEvent == = 'undefined' || typeof DeviceMotionEvent.requestPermission !=
-      = 'function' || Module.vxMotionLeave)
-    return;
-  Module.vxMotionLeave = 'asking';
+  const motion = typeof DeviceMotionEvent === "undefined" ? null : DeviceMotionEvent;
+  if (!motion || typeof motion.requestPermission !== "function" || Module.vxMotionLeave) return;
+  Module.vxMotionLeave = "asking";
   DeviceMotionEvent.requestPermission()
       .then(function(answer) { Module.vxMotionLeave = answer; })
-      .catch(function() { Module.vxMotionLeave = 'denied'; });
+      .catch(function() { Module.vxMotionLeave = "denied"; });
 });
 
 EM_JS(int, motion_leave, (), {
-  if (Module.vxMotionLeave == = 'granted') return 1;
-  if (Module.vxMotionLeave == = 'denied') return 2;
+  if (Module.vxMotionLeave === "granted") return 1;
+  if (Module.vxMotionLeave === "denied") return 2;
   return 0;
 });
 
 EM_JS(void, wake_sound, (), {
-  if (typeof AL == = 'undefined' || !AL.contexts) return;
+  if (typeof AL === "undefined" || !AL.contexts) return;
   for (const id in AL.contexts) {
     const context = AL.contexts[id];
-    if (context&& context.audioCtx&& context.audioCtx.state == = 'suspended')
+    if (context && context.audioCtx && context.audioCtx.state === "suspended")
       context.audioCtx.resume();
   }
 });
@@ -47,17 +47,18 @@ EM_JS(void, wake_sound, (), {
 EM_JS(char*, address_options, (), {
   const options = [];
   new URLSearchParams(location.search).forEach(function(value, name) {
-    options.push('--' + name + (value.length ? '=' + value : ''));
+    options.push("--" + name + (value.length ? "=" + value : ""));
   });
-  return allocateUTF8(options.join(' '));
+  return allocateUTF8(options.join(" "));
 });
 
 // iOS reports the pull of gravity along the device's axes, other browsers the standard reading.
 EM_JS(int, motion_reports_gravity, (), {
   const apple = / iPad | iPhone | iPod /.test(navigator.userAgent) ||
-                (navigator.platform == = 'MacIntel' && navigator.maxTouchPoints > 1);
+                (navigator.platform === "MacIntel" && navigator.maxTouchPoints > 1);
   return apple ? 1 : 0;
 });
+// clang-format on
 
 }  // namespace
 
