@@ -7,6 +7,8 @@
 #include <variant>
 
 #include "core/player.h"
+#include "interface/ui_manager.h"
+#include "frontend/desktop/scene_view.h"
 #include "frontend/desktop/widget_order.h"
 #include "frontend/web/page_app.h"
 #include "platform/object.h"
@@ -16,6 +18,9 @@
 
 namespace vx::web {
 namespace {
+
+// The ship is kept within this distance of the track's middle.
+constexpr float kTrackHalfWidth = 150;
 
 PageApp* exposed = nullptr;
 std::string answer;  // lives until the page's next question
@@ -73,7 +78,24 @@ std::string pageState(PageApp& app) {
         << ",\"dead\":" << flag(ship->dead) << ",\"paused\":" << flag(ship->Paused)
         << ",\"inputX\":" << ship->inputX << ",\"firingMissiles\":" << flag(ship->isFiringMisseles)
         << ",\"firingLaser\":" << flag(ship->isFiringRockets) << '}';
+    // Where the track's width around the ship falls across the screen, when the camera looks
+    // along it: -1 and 1 are the screen's left and right edges.
+    if (const vx::Object* camera = desktop::mainCamera(world)) {
+      const glm::ivec2 screen(input.screenWidth, input.screenHeight);
+      const desktop::SceneView view = desktop::sceneView(*camera, screen);
+      const vx::Vec3 at = shipObject->transform().position();
+      const float middle = camera->transform().position().x;
+      out << ",\"track\":[";
+      for (const float side : {-1.0f, 1.0f}) {
+        const glm::vec4 clip =
+            view.projection * view.view * glm::vec4(middle + side * kTrackHalfWidth, at.y, at.z, 1);
+        out << clip.x / clip.w << (side < 0 ? "," : "]");
+      }
+    }
   }
+  const vx::Object* managerObject = world.findWithTag("ManagerUI");
+  if (const auto* ui = managerObject ? managerObject->get<game::UIManager>() : nullptr)
+    out << ",\"canMove\":" << flag(ui->canMove);
   out << '}';
   return out.str();
 }

@@ -1,0 +1,226 @@
+// The page in headless Chromium on its software GPU, as a phone held upright (390x844 CSS
+// pixels at a pixel ratio of 3, touch on): from the menu into runs with the buttons and with
+// tilt, two fingers at once, progress across a reload, and the phone turned on its side. The game
+// is read through the page's own hook (window.vantraxis), not from pixels. A failing step saves a
+// screenshot of the page.
+//
+//   node tests/web/page.test.mjs PAGE_DIR [SCREENSHOT_DIR]
+import { chromium } from 'playwright-core';
+import { createServer } from 'node:http';
+import { mkdirSync, readFileSync, existsSync } from 'node:fs';
+import { extname, join, resolve } from 'node:path';
+
+const pageDir = resolve(process.argv[2] ?? 'build/web/src/frontend/web');
+const shotDir = resolve(process.argv[3] ?? 'build/web-page-test');
+const browserPath = process.env.VX_CHROMIUM ?? '/usr/bin/chromium';
+if (!existsSync(join(pageDir, 'vantraxis.html'))) {
+  console.error(`page test: no vantraxis.html in ${pageDir}: build the web preset first`);
+  process.exit(2);
+}
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.data': 'application/octet-stream' };
+const server = createServer((request, response) => {
+  const path = join(pageDir, decodeURIComponent(new URL(request.url, 'http://x').pathname));
+  if (!path.startsWith(pageDir) || !existsSync(path)) {
+    response.writeHead(404).end();
+    return;
+  }
+  response.writeHead(200, { 'Content-Type': types[extname(path)] ?? 'application/octet-stream' });
+  response.end(readFileSync(path));
+});
+await new Promise((done) => server.listen(0, '127.0.0.1', done));
+const url = `http://127.0.0.1:${server.address().port}/vantraxis.html`;
+
+const browser = await chromium.launch({
+  executablePath: browserPath,
+  args: ['--no-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader',
+         '--ignore-gpu-blocklist', '--autoplay-policy=no-user-gesture-required'],
+});
+const context = await browser.newContext({
+  viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+});
+const page = await context.newPage();
+const problems = [];
+page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+page.on('console', (message) => {
+  if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+});
+const cdp = await context.newCDPSession(page);
+
+let failures = 0;
+let stepName = '';
+
+async function step(name, body) {
+  stepName = name;
+  const started = Date.now();
+  try {
+    await body();
+    console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+  } catch (error) {
+    failures += 1;
+    mkdirSync(shotDir, { recursive: true });
+    const file = join(shotDir, `failed-${name.replace(/[^a-z0-9]+/gi, '-')}.png`);
+    await page.screenshot({ path: file }).catch(() => {});
+    console.log(`FAIL ${name}: ${error.message}\n     state: ${JSON.stringify(await state())}` +
+                `\n     screenshot: ${file}`);
+  }
+}
+
+function check(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+const state = () => page.evaluate(() => window.vantraxis?.state() ?? null).catch(() => null);
+const widget = (name) => page.evaluate((n) => window.vantraxis.widget(n), name);
+const setting = (key) => page.evaluate((k) => window.vantraxis.setting(k), key);
+
+// Waits for `test(state)` to hold, checking each animation frame's worth of time.
+async function until(what, test, seconds = 20) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const now = await state();
+    if (now && (await test(now))) return now;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await page.waitForTimeout(50);
+  }
+}
+
+async function centre(name, seconds = 20) {
+  let place = null;
+  await until(`the widget ${name}`, async () => (place = await widget(name)) !== null, seconds);
+  return { x: place.x + place.width / 2, y: place.y + place.height / 2 };
+}
+
+// Fingers through the browser's own touch input, each with an id, held until lifted.
+const fingers = new Map();
+// A start lists every finger down, the new one among them.
+async function press(id, at) {
+  fingers.set(id, at);
+  const touchPoints = [...fingers.entries()].map(([i, p]) => ({ x: p.x, y: p.y, id: i }));
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints });
+}
+async function lift(id) {
+  const at = fingers.get(id);
+  fingers.delete(id);
+  // An end names the fingers that lift; the others stay down.
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [{ ...at, id }] });
+}
+async function tap(name) {
+  const at = await centre(name);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+// Holds the phone tilted (m/s² along the device's axes, as the browser reports it) until told
+// otherwise, as a motion sensor reports many times a second.
+async function tilt(x, y, z) {
+  await page.evaluate(([ax, ay, az]) => {
+    clearInterval(window.vxTestTilt);
+    const send = () => window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
+      accelerationIncludingGravity: { x: ax, y: ay, z: az }, interval: 16,
+    }));
+    send();
+    window.vxTestTilt = setInterval(send, 50);
+  }, [x, y, z]);
+}
+
+async function startRun(controls) {
+  await tap('PlayButton');
+  await tap('Galaxy: Milky Way');
+  await tap(controls);
+  return until('the run to start', (s) => s.ship && s.ship.enabled && !s.ship.dead && s.canMove,
+               40);
+}
+
+async function shipMoves(direction, seconds = 1.5) {
+  const from = (await state()).ship.x;
+  await page.waitForTimeout(seconds * 1000);
+  const to = (await state()).ship.x;
+  check(Math.sign(to - from) === direction,
+        `the ship went from x ${from} to ${to}, expected it to move ${direction > 0 ? 'right' : 'left'}`);
+}
+
+try {
+  await page.goto(url);
+
+  await step('the menu shows', async () => {
+    const s = await until('the first frames', (s) => s.frames > 3, 30);
+    check(s.screen[0] === 1170 && s.screen[1] === 2532,
+          `the canvas draws at ${s.screen}, not 390x844 times 3`);
+    check(s.orientation === 'Portrait', `orientation ${s.orientation}`);
+    await centre('PlayButton');
+  });
+
+  await step('PLAY, a galaxy and BUTTONS start a run', async () => {
+    const s = await startRun('ButtonsButton');
+    check(!s.ship.tilt, 'the run steers by tilt');
+  });
+
+  await step('a held touch on the right button moves the ship right', async () => {
+    await press(1, await centre('RightButton'));
+    await shipMoves(1);
+    await lift(1);
+    const s = await state();
+    const after = s.ship.x;
+    await page.waitForTimeout(500);
+    check((await state()).ship.x === after, 'the ship kept moving after the finger lifted');
+  });
+
+  await step('two fingers at once steer and fire', async () => {
+    await press(2, await centre('LaserButton'));
+    await until('the laser to fire', (s) => s.ship.firingLaser, 5);
+    await press(1, await centre('LeftButton'));
+    await shipMoves(-1, 0.5);
+    check((await state()).ship.firingLaser, 'the laser stopped when the second finger landed');
+    await lift(2);
+    await until('the laser to stop', (s) => !s.ship.firingLaser, 5);
+    const s = await state();
+    check(s.ship.inputX < 0 || s.ship.x === -150, 'the steering let go with the laser finger');
+    await lift(1);
+  });
+
+  await step('a reload keeps the progress', async () => {
+    // The menu screen last opened is stored as it opens: the galaxy map's, since PLAY.
+    const before = await setting('MenuKey');
+    check(before !== null, 'no MenuKey stored after a run');
+    await page.reload();
+    await until('the first frames after the reload', (s) => s.frames > 3, 30);
+    const after = await setting('MenuKey');
+    check(after === before, `MenuKey was ${before}, after the reload ${after}`);
+    const item = await page.evaluate(() => localStorage.getItem('vantraxis.settings'));
+    check(item && item.includes('MenuKey'), 'the browser store holds no settings item');
+  });
+
+  await step('a tilted phone steers in tilt mode', async () => {
+    // The right edge down by about 30 degrees: the force holding the phone up leans left.
+    await tilt(-4.9, 0, 8.5);
+    const s = await startRun('TiltButton');
+    check(s.ship.tilt, 'the run does not steer by tilt');
+    await until('full tilt to the right', (s) => s.acceleration[0] > 0.9, 5);
+    await shipMoves(1);
+    await tilt(4.9, 0, 8.5);
+    await shipMoves(-1);
+  });
+
+  await step('on its side the phone shows the whole track', async () => {
+    await page.evaluate(() => clearInterval(window.vxTestTilt));
+    await page.setViewportSize({ width: 844, height: 390 });
+    const s = await until('the canvas to turn', (s) => s.screen[0] === 2532, 10);
+    check(s.screen[1] === 1170, `the canvas draws at ${s.screen} on its side`);
+    check(s.orientation === 'LandscapeLeft', `orientation ${s.orientation} on its side`);
+    check(s.track && s.track[0] >= -1 && s.track[1] <= 1,
+          `the track spans ${s.track} across the screen (-1 to 1 fits)`);
+  });
+
+  await step('the page reports no errors', async () => {
+    check(problems.length === 0, problems.join('\n'));
+  });
+} catch (error) {
+  failures += 1;
+  console.log(`FAIL ${stepName}: ${error.message}`);
+} finally {
+  await browser.close();
+  server.close();
+}
+console.log(failures ? `page test: ${failures} failed` : 'page test: all passed');
+process.exit(failures ? 1 : 0);
