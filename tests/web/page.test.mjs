@@ -40,13 +40,16 @@ const browser = await chromium.launch({
 const context = await browser.newContext({
   viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
 });
-const page = await context.newPage();
 const problems = [];
-page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-page.on('console', (message) => {
-  if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
-});
-const cdp = await context.newCDPSession(page);
+function watch(tab) {
+  tab.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  tab.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+  });
+}
+let page = await context.newPage();
+watch(page);
+let cdp = await context.newCDPSession(page);
 
 let failures = 0;
 let stepName = '';
@@ -179,27 +182,77 @@ try {
     await lift(1);
   });
 
+  // Values at the edges of what the store keeps, each with its type.
+  const kept = [
+    ['int', 'vx.test.most', 2147483647],
+    ['int', 'vx.test.least', -2147483648],
+    ['float', 'vx.test.tenth', Math.fround(0.1)],
+    ['float', 'vx.test.largest', Math.fround(3.4028234663852886e38)],
+    ['float', 'vx.test.tiniest', Math.fround(1.401298464324817e-45)],
+    ['string', 'vx.test.text', 'He said "go"\tthen\t\\left: Ünïcødé 星 ✓'],
+  ];
+  async function keptAsStored(where) {
+    for (const [kind, key, value] of kept) {
+      const read = await setting(key);
+      // Floats come back as their shortest decimal that is still the same float.
+      const now = kind === 'float' && typeof read === 'number' ? Math.fround(read) : read;
+      check(now === value, `${key} is ${JSON.stringify(now)} ${where}, not ${JSON.stringify(value)}`);
+    }
+  }
+
   await step('a reload keeps the progress', async () => {
-    // The menu screen last opened is stored as it opens: the galaxy map's, since PLAY.
-    const before = await setting('MenuKey');
-    check(before !== null, 'no MenuKey stored after a run');
+    for (const [kind, key, value] of kept) {
+      check(await page.evaluate(([k, n, v]) => window.vantraxis.store(k, n, v), [kind, key, value]),
+            `the page would not store ${key}`);
+    }
+    await page.evaluate(() => window.vantraxis.store('int', 'vx.test.doomed', 7));
     await page.reload();
     await until('the first frames after the reload', (s) => s.frames > 3, 30);
-    const after = await setting('MenuKey');
-    check(after === before, `MenuKey was ${before}, after the reload ${after}`);
-    const item = await page.evaluate(() => localStorage.getItem('vantraxis.settings'));
-    check(item && item.includes('MenuKey'), 'the browser store holds no settings item');
+    await keptAsStored('after a reload');
+    check((await setting('vx.test.doomed')) === 7, 'a value stored before the reload is gone');
+  });
+
+  await step('a closed tab keeps the progress, deletions included', async () => {
+    await page.evaluate(() => window.vantraxis.store('delete', 'vx.test.doomed', ''));
+    await page.close({ runBeforeUnload: true });
+    page = await context.newPage();
+    watch(page);
+    cdp = await context.newCDPSession(page);
+    await page.goto(url);
+    await until('the first frames in a new tab', (s) => s.frames > 3, 30);
+    await keptAsStored('in a new tab');
+    check((await setting('vx.test.doomed')) === null, 'a deleted value came back');
+  });
+
+  await step('a second tab says so and does not save', async () => {
+    const second = await context.newPage();
+    await second.goto(url);
+    const told = await second.waitForFunction(() => window.vantraxis?.state()?.laterTab, null,
+                                              { timeout: 20000 }).then(() => true, () => false);
+    check(told, 'the second tab does not know it is the later one');
+    check(!(await state()).laterTab, 'the first tab thinks it is the later one');
+    const notice = await second.evaluate(() => document.getElementById('notice').textContent);
+    check(/another tab/.test(notice), `the second tab says "${notice}"`);
+    await second.evaluate(() => window.vantraxis.store('int', 'vx.test.second', 5));
+    await second.close({ runBeforeUnload: true });
+    await page.bringToFront();
+    await page.reload();
+    await until('the first frames after the reload', (s) => s.frames > 3, 30);
+    check((await setting('vx.test.second')) === null, 'the second tab saved');
   });
 
   await step('a tilted phone steers in tilt mode', async () => {
-    // The right edge down by about 30 degrees: the force holding the phone up leans left.
-    await tilt(-4.9, 0, 8.5);
+    // Held flat until the run starts, the ship stays in the middle.
+    await tilt(0, 0, 9.81);
     const s = await startRun('TiltButton');
     check(s.ship.tilt, 'the run does not steer by tilt');
+    // The right edge down by 30 degrees: the force holding the phone up leans left.
+    await tilt(-4.9, 0, 8.5);
     await until('full tilt to the right', (s) => s.acceleration[0] > 0.9, 5);
-    await shipMoves(1);
+    await shipMoves(1, 0.5);
     await tilt(4.9, 0, 8.5);
-    await shipMoves(-1);
+    await until('full tilt to the left', (s) => s.acceleration[0] < -0.9, 5);
+    await shipMoves(-1, 0.5);
   });
 
   await step('on its side the phone shows the whole track', async () => {

@@ -2,7 +2,10 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <variant>
 
@@ -11,6 +14,7 @@
 #include "frontend/desktop/scene_view.h"
 #include "frontend/desktop/widget_order.h"
 #include "frontend/web/page_app.h"
+#include "frontend/web/tab_claim.h"
 #include "platform/object.h"
 #include "platform/settings_store.h"
 #include "platform/widgets.h"
@@ -69,7 +73,8 @@ std::string pageState(PageApp& app) {
   out << "{\"frames\":" << app.framesDrawn() << ",\"screen\":[" << input.screenWidth << ','
       << input.screenHeight << "],\"orientation\":\"" << orientationName(input.orientation)
       << "\",\"acceleration\":[" << input.acceleration.x << ',' << input.acceleration.y << ','
-      << input.acceleration.z << "],\"touches\":" << input.touches.size();
+      << input.acceleration.z << "],\"touches\":" << input.touches.size()
+      << ",\"laterTab\":" << flag(laterTab());
   const vx::Object* shipObject = world.findWithTag("Player");
   const game::Player* ship = shipObject ? shipObject->get<game::Player>() : nullptr;
   if (ship) {
@@ -130,6 +135,31 @@ std::string storedSetting(PageApp& app, std::string_view key) {
   return out.str();
 }
 
+std::string storeSetting(PageApp& app, std::string_view kind, std::string_view key,
+                         std::string_view text) {
+  vx::SettingsStore& store = app.world().settings();
+  const std::string value(text);
+  char* end = nullptr;
+  if (kind == "int") {
+    errno = 0;
+    const long long number = std::strtoll(value.c_str(), &end, 10);
+    if (errno || end == value.c_str() || *end || number < INT32_MIN || number > INT32_MAX)
+      return "false";
+    store.setInt(key, static_cast<std::int32_t>(number));
+  } else if (kind == "float") {
+    const float number = std::strtof(value.c_str(), &end);
+    if (end == value.c_str() || *end) return "false";
+    store.setFloat(key, number);
+  } else if (kind == "string") {
+    store.setString(key, text);
+  } else if (kind == "delete") {
+    store.deleteKey(key);
+  } else {
+    return "false";
+  }
+  return "true";
+}
+
 }  // namespace vx::web
 
 // The page's script calls these through the module's exports.
@@ -150,6 +180,13 @@ EMSCRIPTEN_KEEPALIVE const char* vx_page_widget(const char* name) {
 EMSCRIPTEN_KEEPALIVE const char* vx_page_setting(const char* key) {
   if (!vx::web::exposed) return "null";
   vx::web::answer = vx::web::storedSetting(*vx::web::exposed, key);
+  return vx::web::answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vx_page_store(const char* kind, const char* key,
+                                                const char* text) {
+  if (!vx::web::exposed) return "false";
+  vx::web::answer = vx::web::storeSetting(*vx::web::exposed, kind, key, text);
   return vx::web::answer.c_str();
 }
 

@@ -1,5 +1,5 @@
-// What the page shows its tests (and a curious player's console) of the game inside: read-only
-// answers in JSON, reached from the page as `vantraxis.state()` and friends.
+// What the page shows its tests (and a curious player's console) of the game inside: answers in
+// JSON, reached from the page as `vantraxis.state()` and friends, and the stored settings.
 #pragma once
 
 #include <string>
@@ -19,5 +19,9 @@ std::string pageState(PageApp& app);
 std::string widgetPlace(PageApp& app, std::string_view name);
 // A stored setting's value, or "null".
 std::string storedSetting(PageApp& app, std::string_view key);
+// Stores `text` read as `kind` ("int", "float" or "string") under `key`, or deletes the key for
+// the kind "delete"; "true", or "false" for text that is no such value.
+std::string storeSetting(PageApp& app, std::string_view kind, std::string_view key,
+                         std::string_view text);
 
 }  // namespace vx::web

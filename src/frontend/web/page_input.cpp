@@ -5,6 +5,7 @@
 
 #include <emscripten/html5.h>
 
+#include <cmath>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -90,13 +91,13 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* self) {
 }
 
 EM_BOOL onMotion(int, const EmscriptenDeviceMotionEvent* event, void* self) {
-  // Desktop browsers send readings with nothing in them: no sensor is no reading at all.
-  if (!(event->supportedFields &
-        EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY))
-    return EM_FALSE;
-  owner(self).motion({static_cast<float>(event->accelerationIncludingGravityX),
-                      static_cast<float>(event->accelerationIncludingGravityY),
-                      static_cast<float>(event->accelerationIncludingGravityZ)});
+  // A browser with no sensor may still send readings, with nothing in them; they arrive here as
+  // NaN. (The event's field saying which values are there is never filled in by emscripten.)
+  const double x = event->accelerationIncludingGravityX;
+  const double y = event->accelerationIncludingGravityY;
+  const double z = event->accelerationIncludingGravityZ;
+  if (std::isnan(x) || std::isnan(y) || std::isnan(z)) return EM_FALSE;
+  owner(self).motion({static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
   return EM_FALSE;
 }
 

@@ -26,6 +26,7 @@ EM_JS(void, claim_tab, (), {
     if (other.hello) channel.postMessage({opened : self.opened, draw : self.draw});
   };
   channel.postMessage({hello : true, opened : self.opened, draw : self.draw});
+  self.channel = channel;  // held, so that it keeps listening
   Module.vxTab = self;
 });
 
