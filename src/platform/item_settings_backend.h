@@ -1,5 +1,7 @@
 // The settings store's medium where there is no database: one text item holding every key with
-// its type, rewritten whole on each commit, so a commit lands entirely or not at all.
+// its type, rewritten whole on each commit, so a commit lands entirely or not at all. A commit
+// applies its changes to the item as it stands, so two copies of the game sharing the item keep
+// each other's keys.
 #pragma once
 
 #include <memory>
@@ -32,7 +34,7 @@ class ItemSettingsBackend final : public SettingsBackend {
   std::unique_ptr<SettingsItemSlot> slot_;
   std::string name_;
   Log& log_;
-  // What the item holds now: each commit writes these with the changes applied.
+  // What this copy last read or wrote; a commit starts from these when the item has gone.
   SettingsValues values_;
 };
 
