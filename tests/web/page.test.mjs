@@ -5,41 +5,22 @@
 // screenshot of the page.
 //
 //   node tests/web/page.test.mjs PAGE_DIR [SCREENSHOT_DIR]
-import { chromium } from 'playwright-core';
-import { createServer } from 'node:http';
-import { mkdirSync, readFileSync, existsSync } from 'node:fs';
-import { extname, join, resolve } from 'node:path';
+import { mkdirSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { launchBrowser, phone, servePage } from './harness.mjs';
 
-const pageDir = resolve(process.argv[2] ?? 'build/web/src/frontend/web');
+const pageDir = process.argv[2] ?? 'build/web/src/frontend/web';
 const shotDir = resolve(process.argv[3] ?? 'build/web-page-test');
-const browserPath = process.env.VX_CHROMIUM ?? '/usr/bin/chromium';
-if (!existsSync(join(pageDir, 'vantraxis.html'))) {
-  console.error(`page test: no vantraxis.html in ${pageDir}: build the web preset first`);
+let server;
+try {
+  server = await servePage(pageDir);
+} catch (error) {
+  console.error(`page test: ${error.message}`);
   process.exit(2);
 }
-
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
-const server = createServer((request, response) => {
-  const path = join(pageDir, decodeURIComponent(new URL(request.url, 'http://x').pathname));
-  if (!path.startsWith(pageDir) || !existsSync(path)) {
-    response.writeHead(404).end();
-    return;
-  }
-  response.writeHead(200, { 'Content-Type': types[extname(path)] ?? 'application/octet-stream' });
-  response.end(readFileSync(path));
-});
-await new Promise((done) => server.listen(0, '127.0.0.1', done));
-const url = `http://127.0.0.1:${server.address().port}/vantraxis.html`;
-
-const browser = await chromium.launch({
-  executablePath: browserPath,
-  args: ['--no-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader',
-         '--ignore-gpu-blocklist', '--autoplay-policy=no-user-gesture-required'],
-});
-const context = await browser.newContext({
-  viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
-});
+const url = server.url;
+const browser = await launchBrowser();
+const context = await phone(browser);
 const problems = [];
 function watch(tab) {
   tab.on('pageerror', (error) => problems.push(`page error: ${error.message}`));

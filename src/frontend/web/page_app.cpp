@@ -8,6 +8,7 @@
 
 #include "content/game_scene.h"
 #include "content/run_start.h"
+#include "core/player.h"
 #include "frontend/autopilot/autopilot.h"
 #include "frontend/desktop/audio_device.h"
 #include "frontend/desktop/mesh_cache.h"
@@ -18,6 +19,7 @@
 #include "frontend/web/page_shell.h"
 #include "frontend/web/page_store.h"
 #include "frontend/web/tab_claim.h"
+#include "platform/object.h"
 #include "platform/world.h"
 
 namespace vx::web {
@@ -30,6 +32,13 @@ std::uint64_t freshSeed() {
 }
 
 double secondsNow() { return emscripten_get_now() / 1000.0; }
+
+// From the control choice on, until the scene is loaded again for the menus.
+bool runGoing(const vx::World& world) {
+  const vx::Object* ship = world.findWithTag("Player");
+  const game::Player* player = ship ? ship->get<game::Player>() : nullptr;
+  return player && player->isActiveAndEnabled();
+}
 
 }  // namespace
 
@@ -168,6 +177,12 @@ void PageApp::frame() {
     toldLaterTab_ = true;
     showNotice("The game is open in another tab: what happens here is not saved");
     world.log().warning("another tab of the game opened first; this one does not save");
+  }
+
+  const bool inMenus = !runGoing(world);
+  if (inMenus != offeringFullscreen_) {
+    offeringFullscreen_ = inMenus;
+    offerFullscreen(inMenus);
   }
 
   glViewport(0, 0, screen_.x, screen_.y);

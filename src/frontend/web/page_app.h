@@ -87,6 +87,7 @@ class PageApp {
   int screenAngle_ = 0;
   int framesDrawn_ = 0;
   bool toldLaterTab_ = false;
+  bool offeringFullscreen_ = true;
 };
 
 }  // namespace vx::web

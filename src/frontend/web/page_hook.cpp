@@ -10,11 +10,11 @@
 #include <variant>
 
 #include "core/player.h"
-#include "interface/ui_manager.h"
 #include "frontend/desktop/scene_view.h"
 #include "frontend/desktop/widget_order.h"
 #include "frontend/web/page_app.h"
 #include "frontend/web/tab_claim.h"
+#include "interface/ui_manager.h"
 #include "platform/object.h"
 #include "platform/settings_store.h"
 #include "platform/widgets.h"
@@ -184,7 +184,7 @@ EMSCRIPTEN_KEEPALIVE const char* vx_page_setting(const char* key) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vx_page_store(const char* kind, const char* key,
-                                                const char* text) {
+                                               const char* text) {
   if (!vx::web::exposed) return "false";
   vx::web::answer = vx::web::storeSetting(*vx::web::exposed, kind, key, text);
   return vx::web::answer.c_str();

@@ -20,6 +20,10 @@ EM_JS(void, toggle_fullscreen, (), {
   if (typeof vxToggleFullscreen === "function") vxToggleFullscreen();
 });
 
+EM_JS(void, offer_fullscreen, (int offer), {
+  if (typeof vxOfferFullscreen === "function") vxOfferFullscreen(offer != 0);
+});
+
 EM_JS(void, ask_for_motion, (), {
   const motion = typeof DeviceMotionEvent === "undefined" ? null : DeviceMotionEvent;
   if (!motion || typeof motion.requestPermission !== "function" || Module.vxMotionLeave) return;
@@ -64,6 +68,7 @@ EM_JS(int, motion_reports_gravity, (), {
 
 void showNotice(std::string_view text) { show_notice(std::string(text).c_str()); }
 void toggleFullscreen() { toggle_fullscreen(); }
+void offerFullscreen(bool offer) { offer_fullscreen(offer ? 1 : 0); }
 void askForMotion() { ask_for_motion(); }
 
 MotionLeave motionLeave() {
