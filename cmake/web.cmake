@@ -17,6 +17,9 @@ foreach(library stb glm)
 endforeach()
 set(GLM_INCLUDE_DIR ${VX_WEB_INCLUDE})
 
+# The linker's JavaScript optimiser loads Debian's acorn, which node finds only on this path.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
 # The console reports mistakes by exception, which wasm only has when asked for at both steps.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
