@@ -6,8 +6,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/folder_settings_backend.h"
 #include "platform/log.h"
-#include "platform/sqlite_settings_backend.h"
 
 namespace vx {
 
@@ -47,7 +47,7 @@ std::unique_ptr<SettingsStore> SettingsStore::openFolder(const std::filesystem::
     log.error("settings: cannot create the folder " + folder.string() + " (" + ec.message() +
               "); progress is kept in memory only");
   } else {
-    backend = SqliteSettingsBackend::open(folder / "settings.db", log);
+    backend = openFolderSettingsBackend(folder, log);
   }
   if (!backend) backend = std::make_unique<MemoryBackend>();
   return std::make_unique<SettingsStore>(std::move(backend), &log);
