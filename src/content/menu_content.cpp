@@ -431,7 +431,10 @@ vx::Object& buildTopBar(vx::World& world, MenuHandler& menu) {
   picture.add<FetchImage>();
   vx::Object& greeting =
       widget(world, "Greeting", picture, {{1, 0.5f}, {0, 0.5f}, {16, 0}, {400, 70}});
-  label(greeting, "", 40, kit::kWhite).alignment = vx::TextAlign::MiddleLeft;
+  vx::Text& name = label(greeting, "", 40, kit::kWhite);
+  name.alignment = vx::TextAlign::MiddleLeft;
+  // The name is the player's own and may be any length.
+  name.ellipsis = true;
   greeting.add<FetchName>();
   menu.FbImage = picture;
   return bar;

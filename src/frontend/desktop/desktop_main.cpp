@@ -1,6 +1,7 @@
 #include "frontend/desktop/desktop_main.h"
 
 #include "frontend/desktop/desktop_app.h"
+#include "platform/data_folder.h"
 
 namespace vx::desktop {
 
@@ -25,6 +26,13 @@ int desktopMain(std::span<const std::string_view> args, std::ostream& out, std::
   if (parsed.options.help) {
     out << desktopUsage();
     return 0;
+  }
+  if (parsed.options.dataDir) {
+    if (const std::string unusable = prepareDataFolder(*parsed.options.dataDir);
+        !unusable.empty()) {
+      errors << "vantraxis: --data-dir: " << unusable << '\n';
+      return 2;
+    }
   }
   return runDesktop(parsed.options, out, errors);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "frontend/desktop/text/ellipsis.h"
 #include "frontend/desktop/ui_styles.h"
 #include "frontend/desktop/widget_order.h"
 #include "frontend/desktop/widget_pointer.h"
@@ -98,7 +99,15 @@ void UiRenderer::drawWidget(const vx::Object& object, glm::vec2 screen, float sc
   }
   if (const auto* text = object.get<vx::Text>(); text && text->enabled() && !text->text.empty()) {
     TextRenderer& renderer = text->bold ? *boldText_ : *regularText_;
-    renderer.draw(*batch_, text->text, area, widgetTextStyle(*text, scale));
+    const TextStyle style = widgetTextStyle(*text, scale);
+    if (text->ellipsis) {
+      // Its own rectangle, and never past the screen's right edge.
+      const float room = std::min(area.width, screen.x - area.x);
+      renderer.draw(*batch_, fitWithEllipsis(renderer.atlas(), text->text, style.pixelSize, room),
+                    area, style);
+    } else {
+      renderer.draw(*batch_, text->text, area, style);
+    }
   }
 }
 

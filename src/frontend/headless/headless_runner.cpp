@@ -1,14 +1,17 @@
 #include "frontend/headless/headless_runner.h"
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-
-#include <cmath>
+#include <string>
+#include <system_error>
 
 #include "content/game_scene.h"
 #include "content/run_start.h"
 #include "frontend/autopilot/autopilot.h"
 #include "frontend/headless/console.h"
+#include "platform/data_folder.h"
 #include "platform/world.h"
 
 namespace headless {
@@ -53,12 +56,24 @@ int HeadlessRunner::autoplay(float seconds, std::ostream& out) {
 }
 
 int runHeadless(const LaunchOptions& options, std::ostream& out, std::ostream& errors) {
+  if (options.dataDir) {
+    if (const std::string unusable = vx::prepareDataFolder(*options.dataDir); !unusable.empty()) {
+      errors << "vantraxis: --data-dir: " << unusable << '\n';
+      return 2;
+    }
+  }
   if (options.autoplay) {
     HeadlessRunner runner(options);
     return runner.autoplay(options.seconds, out);
   }
   std::ifstream file;
   if (options.script != "-") {
+    // A folder opens as a stream and reads as empty: it would run nothing and report success.
+    std::error_code error;
+    if (std::filesystem::is_directory(options.script, error)) {
+      errors << "vantraxis: the script " << options.script << " is a folder, not a file\n";
+      return 2;
+    }
     file.open(options.script);
     if (!file) {
       errors << "vantraxis: cannot read the script " << options.script << '\n';

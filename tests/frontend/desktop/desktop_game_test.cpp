@@ -181,4 +181,13 @@ TEST_F(DesktopGame, RefusesAWrongOptionWithAHint) {
   EXPECT_NE(read("err.txt").find("--help"), std::string::npos);
 }
 
+TEST_F(DesktopGame, RefusesAWindowTooLargeAndADataFolderThatIsNoFolderInOneLine) {
+  EXPECT_EQ(run("", "--window 99999x99999 --frames 1"), 2);
+  EXPECT_NE(read("err.txt").find("--window wants WIDTHxHEIGHT, each from 1 to 16384"),
+            std::string::npos)
+      << read("err.txt");
+  EXPECT_EQ(run("", "--data-dir /dev/null --window 320x180 --frames 1"), 2);
+  EXPECT_EQ(read("err.txt"), "vantraxis: --data-dir: /dev/null is not a folder\n");
+}
+
 }  // namespace

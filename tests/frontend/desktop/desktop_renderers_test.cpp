@@ -143,6 +143,32 @@ TEST_F(DesktopRenderers, OverlayLabelsAreDrawnInsideTheirRectanglesInTheirColour
   EXPECT_EQ(outside, 0);
 }
 
+TEST_F(DesktopRenderers, AVeryLongNameIsDrawnShortenedInsideItsRectangle) {
+  if (!open(640, 360)) return;
+  // The greeting's own setting: a left-aligned line in a rectangle near the top left.
+  Object& greeting = world_.create("Greeting");
+  auto& rect = greeting.add<vx::UiRect>();
+  rect.anchor = rect.pivot = {0, 0};
+  rect.offset = {100, 100};
+  rect.size = {1200, 200};  // 225 x 37.5 pixels from (18.75, 18.75)
+  auto& text = greeting.add<vx::Text>();
+  text.text = "Astronat, " + std::string(300, 'M');
+  text.fontSize = 120;
+  text.color = {1, 1, 0, 1};
+  text.alignment = vx::TextAlign::MiddleLeft;
+  text.ellipsis = true;
+  const Image shot = render();
+  int inside = 0, beyond = 0;
+  for (int y = 0; y < 360; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      if (!near(shot.pixel(x, y), {255, 255, 0}, 60)) continue;
+      (x < 18 + 225 + 4 ? inside : beyond)++;
+    }
+  }
+  EXPECT_GT(inside, 300);
+  EXPECT_EQ(beyond, 0) << "the name runs past its rectangle";
+}
+
 TEST_F(DesktopRenderers, AGlowingMeshInFrontOfTheCameraShowsItsEmissionOnTheSky) {
   if (!open(640, 360)) return;
   blackSkyCamera();
