@@ -25,6 +25,8 @@ class SettingsBackend {
   // Writes the changed pairs and removes the deleted keys in one transaction.
   virtual bool commit(const std::map<std::string, Value, std::less<>>& changed,
                       const std::map<std::string, bool, std::less<>>& deleted, bool deleteAll) = 0;
+  // Why the last commit was refused, for the store's complaint; empty when the medium cannot say.
+  virtual std::string lastError() const { return {}; }
 };
 
 // The game-facing store. A write is visible to every later read at once; flush() makes it durable.
