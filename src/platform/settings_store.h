@@ -19,6 +19,7 @@ class Log;
 class SettingsBackend {
  public:
   using Value = std::variant<std::int32_t, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
   virtual ~SettingsBackend() = default;
   // Every stored pair, read once when the store opens.
   virtual std::map<std::string, Value, std::less<>> loadAll() = 0;
