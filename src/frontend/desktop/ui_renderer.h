@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -26,8 +27,10 @@ class UiRenderer {
  public:
   static std::unique_ptr<UiRenderer> create(TextureCache& textures, std::string* error);
 
-  // Returns the draw calls it made.
-  int draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPointer& pointer);
+  // Returns the draw calls it made. A `notice` from the front end itself (saving has stopped)
+  // goes along the bottom edge, over everything else.
+  int draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPointer& pointer,
+           std::string_view notice = {});
 
  private:
   explicit UiRenderer(TextureCache& textures) : textures_(textures) {}
