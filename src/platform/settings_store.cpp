@@ -141,6 +141,10 @@ bool SettingsStore::flush() {
   return true;
 }
 
+bool SettingsStore::flushAndWait(std::chrono::milliseconds timeout) {
+  return flush() && backend_->waitUntilDurable(timeout);
+}
+
 bool SettingsStore::dirty() const { return deleteAll_ || !changed_.empty() || !deleted_.empty(); }
 
 }  // namespace vx

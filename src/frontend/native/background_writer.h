@@ -50,6 +50,9 @@ class BackgroundWriter final : public SettingsBackend {
 
   // True once everything handed over so far is durable, or when that happens within `timeout`.
   bool waitUntilWritten(Clock::duration timeout);
+  bool waitUntilDurable(std::chrono::milliseconds timeout) override {
+    return waitUntilWritten(timeout);
+  }
   News takeNews();
 
  private:

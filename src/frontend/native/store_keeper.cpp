@@ -13,7 +13,8 @@ constexpr const char* kNotSavedNotice = "Progress is not being saved";
 
 }  // namespace
 
-StoreKeeper::Opened StoreKeeper::open(const std::filesystem::path& folder, Log& log) {
+StoreKeeper::Opened StoreKeeper::open(const std::filesystem::path& folder, Log& log,
+                                      BackgroundWriter::Timing timing) {
   Opened opened;
   std::unique_ptr<StoreKeeper> keeper(new StoreKeeper());
   std::error_code ec;
@@ -41,7 +42,7 @@ StoreKeeper::Opened StoreKeeper::open(const std::filesystem::path& folder, Log& 
   } else {
     // The writer thread reports refusals through the news, never into a log the game reads.
     file->setLog(nullptr);
-    auto writer = std::make_unique<BackgroundWriter>(std::move(file));
+    auto writer = std::make_unique<BackgroundWriter>(std::move(file), timing);
     keeper->writer_ = writer.get();
     opened.store = std::make_unique<SettingsStore>(std::move(writer), &log);
   }

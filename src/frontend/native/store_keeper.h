@@ -30,7 +30,8 @@ class StoreKeeper {
     std::string inUse;  // then: what to tell the player
   };
   // Locks the folder and opens its store. What the opening found goes to `log`.
-  static Opened open(const std::filesystem::path& folder, Log& log);
+  static Opened open(const std::filesystem::path& folder, Log& log,
+                     BackgroundWriter::Timing timing = {});
 
   StoreKeeper(const StoreKeeper&) = delete;
   StoreKeeper& operator=(const StoreKeeper&) = delete;
