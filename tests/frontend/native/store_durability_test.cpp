@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <thread>
@@ -100,6 +101,15 @@ TEST_F(StoreDurability, ASignalToEndAfterAPurchaseKeepsThePurchase) {
     EXPECT_EQ(storedInt("Lives"), 2);
     EXPECT_EQ(storedInt("maxScore"), 800);
   }
+}
+
+TEST_F(StoreDurability, WhatTheStoreSaysAtStartReachesTheTerminal) {
+  fs::create_directories(folder_);
+  std::ofstream(folder_ / "settings.db") << std::string(4096, 'Z');
+  GameProcess game(folder_);
+  game.endInput();
+  EXPECT_EQ(game.wait(), 0);
+  EXPECT_NE(game.errors().find("was unreadable"), std::string::npos) << game.errors();
 }
 
 // Holds the database's write lock, as another program writing to it would.
