@@ -112,9 +112,11 @@ int UiRenderer::draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPoint
   };
   for (const vx::OverlayLabel& label : world.overlay().labels()) drawLabel(label);
   if (!notice.empty()) {
+    // The bottom left corner: clear of the menu's buttons and the run's counters.
     vx::LabelStyle style;
-    style.fontSize = std::max(14, static_cast<int>(screen.y * 0.03f));
+    style.fontSize = std::max(14, static_cast<int>(screen.y * 0.025f));
     style.color = {1.0f, 0.85f, 0.3f, 1.0f};
+    style.alignment = vx::TextAlign::MiddleLeft;
     const float height = static_cast<float>(style.fontSize) * 2.0f;
     drawLabel({{0, screen.y - height, screen.x, height}, std::string(notice), style});
   }
