@@ -13,6 +13,7 @@
 
 #include "platform/log.h"
 #include "platform/settings_store.h"
+#include "support/test_folder.h"
 
 namespace vx {
 namespace {
@@ -44,10 +45,7 @@ bool anyNameStartsWith(const fs::path& folder, const std::string& prefix) {
 class SettingsFolderState : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("vx_folder_state_" + std::to_string(getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
+    folder_ = testing::freshTestFolder("vx_folder_state");
     fs::create_directories(folder_);
     // The player's child must reach the folder; the temporary folder's parent lets everyone in.
     fs::permissions(folder_, fs::perms::all);

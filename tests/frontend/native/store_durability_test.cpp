@@ -16,6 +16,7 @@
 #include "frontend/native/game_process.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
+#include "support/test_folder.h"
 
 namespace vx {
 namespace {
@@ -25,12 +26,7 @@ using testing::GameProcess;
 
 class StoreDurability : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("vx_durability_" + std::to_string(getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-  }
+  void SetUp() override { folder_ = vx::testing::freshTestFolder("vx_durability"); }
   void TearDown() override { fs::remove_all(folder_); }
 
   // What the next start of the game would read, opened as the game opens it.
