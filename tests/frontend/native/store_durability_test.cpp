@@ -174,9 +174,10 @@ TEST_F(StoreDurability, KillsAtRandomMomentsLoseNothingReportedSavedAndLeaveARea
                 std::to_string(value) + "\npref sync\npref get n\n";
     }
     game.send(script);
-    // Somewhere between the start-up and the middle of the writes.
+    // Once the writes are going, at a moment of the random generator's choosing.
+    ASSERT_TRUE(game.waitForOutput("n = ")) << game.errors();
     std::this_thread::sleep_for(
-        std::chrono::milliseconds(std::uniform_int_distribution<int>(20, 400)(random)));
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 60000)(random)));
     kill(game.pid(), SIGKILL);
     game.wait();
     // The last value the game said was on disk.
