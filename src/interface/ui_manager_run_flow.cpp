@@ -6,6 +6,7 @@
 #include "interface/menu_handler.h"
 #include "interface/ui_manager.h"
 #include "platform/object.h"
+#include "platform/saturating.h"
 #include "platform/sound.h"
 #include "platform/world.h"
 #include "presentation/zet_ads_manager.h"
@@ -320,7 +321,7 @@ void UIManager::SeeInterstial() {
 }
 
 void UIManager::earnedReward() {
-  lives += kRewardKryptonites;
+  lives = vx::saturatingAdd(lives, kRewardKryptonites);
   write(world().settings(), keys::Lives, lives);
   // The death screen's bar is not refreshed while the ship is down; the player should see the
   // reward before the next press.

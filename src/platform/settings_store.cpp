@@ -129,8 +129,9 @@ bool SettingsStore::flush() {
   if (!backend_->commit(changed_, deleted_, deleteAll_)) {
     if (log_) {
       std::size_t pending = changed_.size() + deleted_.size() + (deleteAll_ ? 1 : 0);
-      log_->error("settings: flush failed; " + std::to_string(pending) +
-                  " unsaved change(s) kept for the next flush");
+      const std::string reason = backend_->lastError();
+      log_->error("settings: flush failed" + (reason.empty() ? "" : " (" + reason + ")") + "; " +
+                  std::to_string(pending) + " unsaved change(s) kept for the next flush");
     }
     return false;
   }
@@ -138,6 +139,10 @@ bool SettingsStore::flush() {
   deleted_.clear();
   deleteAll_ = false;
   return true;
+}
+
+bool SettingsStore::flushAndWait(std::chrono::milliseconds timeout) {
+  return flush() && backend_->waitUntilDurable(timeout);
 }
 
 bool SettingsStore::dirty() const { return deleteAll_ || !changed_.empty() || !deleted_.empty(); }

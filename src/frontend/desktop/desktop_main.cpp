@@ -1,11 +1,13 @@
 #include "frontend/desktop/desktop_main.h"
 
 #include "frontend/desktop/desktop_app.h"
+#include "frontend/native/exit_signals.h"
 #include "platform/data_folder.h"
 
 namespace vx::desktop {
 
 int runDesktop(const DesktopOptions& options, std::ostream& out, std::ostream& errors) {
+  vx::native::catchExitSignals(false);
   std::string error;
   std::unique_ptr<DesktopApp> app = DesktopApp::create(options, out, errors, &error);
   if (!app) {

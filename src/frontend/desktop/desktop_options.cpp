@@ -57,6 +57,11 @@ const std::vector<frontend::OptionSpec<DesktopOptions>>& table() {
          o.dataDir = std::filesystem::path(v);
          return "";
        }},
+      {"--memory-store", false,
+       [](DesktopOptions& o, std::string_view) -> std::string {
+         o.memoryStore = true;
+         return "";
+       }},
       {"--seed", true,
        [](DesktopOptions& o, std::string_view v) -> std::string {
          std::uint64_t seed = 0;
@@ -141,6 +146,7 @@ std::string desktopUsage() {
          "  --window WxH         window size in pixels (default 1280x720)\n"
          "  --fullscreen         start full screen (F11 switches at any time)\n"
          "  --data-dir DIR       keep progress in DIR instead of the user's data folder\n"
+         "  --memory-store       keep progress in memory only (also beside another copy)\n"
          "  --seed N             seed of the random generator (default: a new one each launch)\n"
          "  --mute               no sound at all\n"
          "  --play               skip the menus and start a run of the current galaxy\n"

@@ -1,6 +1,7 @@
 #include "frontend/desktop/ui_renderer.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "frontend/desktop/text/ellipsis.h"
@@ -124,13 +125,13 @@ void UiRenderer::prepare(glm::ivec2 framebuffer) {
 }
 
 int UiRenderer::draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPointer& pointer,
-                     const vx::Object* focused) {
+                     const vx::Object* focused, std::string_view notice) {
   const glm::vec2 screen(framebuffer);
   const float scale = vx::uiScale(screen);
   batch_->begin(framebuffer);
   for (const vx::Object* object : widgetsInDrawOrder(world))
     drawWidget(*object, screen, scale, pointer, object == focused);
-  for (const vx::OverlayLabel& label : world.overlay().labels()) {
+  const auto drawLabel = [&](const vx::OverlayLabel& label) {
     TextRenderer& renderer = label.style.bold ? *boldText_ : *regularText_;
     const TextStyle style = overlayTextStyle(label.style);
     const float width = renderer.atlas().measure(label.text, style.pixelSize).width;
@@ -139,6 +140,16 @@ int UiRenderer::draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPoint
     renderer.draw(*batch_, label.text,
                   keepLabelOnScreen(toUi(label.rect), width, style.horizontal, screen.x, margin),
                   style);
+  };
+  for (const vx::OverlayLabel& label : world.overlay().labels()) drawLabel(label);
+  if (!notice.empty()) {
+    // The bottom left corner: clear of the menu's buttons and the run's counters.
+    vx::LabelStyle style;
+    style.fontSize = std::max(14, static_cast<int>(screen.y * 0.025f));
+    style.color = {1.0f, 0.85f, 0.3f, 1.0f};
+    style.alignment = vx::TextAlign::MiddleLeft;
+    const float height = static_cast<float>(style.fontSize) * 2.0f;
+    drawLabel({{0, screen.y - height, screen.x, height}, std::string(notice), style});
   }
   batch_->end();
   return batch_->drawCalls();

@@ -2,7 +2,10 @@
 // menu and, in a run, the sky and the ship where they belong; a clean start and exit with no
 // sound device.
 // Needs a display (run under xvfb-run).
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -174,6 +177,27 @@ TEST_F(DesktopGame, StartsAndExitsCleanlyWithNoSoundDeviceSayingSoOnce) {
 TEST_F(DesktopGame, PlaysOnANullSoundDeviceAndExitsCleanly) {
   EXPECT_EQ(run("ALSOFT_DRIVERS=null", "--window 320x180 --seed 2 --frames 10 --autopilot"), 0)
       << read("err.txt");
+}
+
+TEST_F(DesktopGame, ASecondCopyOnTheSameFolderSaysSoInTheWindowAndEndsWithAnError) {
+  // This test process plays the copy that owns the folder.
+  const int held = ::open((folder_ / "settings.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  const std::filesystem::path shot = folder_ / "in-use.png";
+  EXPECT_EQ(run("ALSOFT_DRIVERS=null",
+                "--window 640x360 --mute --frames 3 --screenshot " + shot.string()),
+            1);
+  ::close(held);
+  EXPECT_NE(read("err.txt").find("in use by another copy"), std::string::npos) << read("err.txt");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "settings.db"));
+  vx::Log log;
+  const auto bytes = vx::readFileBytes(shot, log);
+  ASSERT_TRUE(bytes.has_value());
+  const auto image = vx::decodeImage(*bytes, "in-use", log);
+  ASSERT_NE(image, nullptr);
+  // The message in bright letters along the bottom, on an otherwise empty dark window.
+  EXPECT_GT(brightest(*image, 0.0f, 0.9f, 0.5f, 1.0f), 150.0f);
+  EXPECT_LT(brightest(*image, 0.0f, 0.0f, 1.0f, 0.85f), 40.0f);
 }
 
 TEST_F(DesktopGame, RefusesAWrongOptionWithAHint) {

@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"pointer sideways Main", "pointer takes down or up, not 'sideways'"},
         Mistake{"pref set Stars long 5", "pref set takes int, float or string, not 'long'"},
         Mistake{"pref set Stars int 5.5", "'5.5' is not a valid int"},
-        Mistake{"pref clear", "unknown pref command 'clear' (get, set, has, delete or flush)"},
+        Mistake{"pref clear",
+                "unknown pref command 'clear' (get, set, has, delete, flush or sync)"},
         Mistake{"time now", "wrong number of arguments to time (1); usage: time"}));
 
 TEST_F(ConsoleFixture, AWrongLineReportsItsOwnNumberCountingBlankAndCommentLines) {
