@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/burst_look.h"
 #include "content/short_lived.h"
 #include "content/track_parts.h"
 #include "content/widget_kit.h"
@@ -87,10 +88,10 @@ vx::Object& halo(vx::World& world, vx::Object& parent, const char* name, float s
 
 vx::Object& buildBlast(vx::World& world, const char* name, float size) {
   vx::Object& blast = world.createTemplate(name);
-  part(world, blast, "Fireball", "icosphere", {size * 0.45f, size * 0.45f, size * 0.45f}, {},
-       kFireOrange, vx::Color::fromBytes(255, 80, 0), vx::Shading::Glow);
-  halo(world, blast, "Flash", size, {}, vx::Color::fromBytes(255, 170, 60, 230), "flare");
-  blast.add<ShortLived>().seconds = 1.5f;
+  constexpr float kSeconds = 1.5f;
+  // The boss goes in a shower of sparks, a droid in a handful; each in the colour of its hull.
+  burstLook(blast, kFireOrange, size * 0.6f, size > 100 ? 60 : 30, kSeconds);
+  blast.add<ShortLived>().seconds = kSeconds;
   return blast;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "content/burst_look.h"
 #include "content/planet_content.h"
 #include "content/scenery_content.h"
 #include "content/track_parts.h"
@@ -87,11 +88,8 @@ constexpr float kBandLength = 2400;
 vx::Object& buildExplosion(vx::World& world) {
   vx::Object& explosion = world.createTemplate("ExplosionMobile");
   explosion.transform().setLocalScale({kExplosionSize, kExplosionSize, kExplosionSize});
-  // A faceted fireball that keeps burning on the track, under a flash.
-  dress(explosion, "icosphere", vx::Color::fromBytes(255, 120, 30),
-        vx::Color::fromBytes(255, 70, 0));
-  halo(world, explosion, "Flash", kExplosionSize * 2.6f, vx::Color::fromBytes(255, 120, 30, 220),
-       "flare");
+  // Rides down the track with the rest of the world while its sparks fly.
+  burstLook(explosion, vx::Color::fromBytes(255, 120, 30), kExplosionSize * 1.2f, 28);
   explosion.add<StarEnemyPowerUpsMover>();
   return explosion;
 }

@@ -92,6 +92,8 @@ std::unique_ptr<SceneRenderer> SceneRenderer::create(TextureCache& textures, Mes
   if (!renderer->backdrop_) return nullptr;
   renderer->sparse_ = SparseBackdrop::create(error);
   if (!renderer->sparse_) return nullptr;
+  renderer->bursts_ = BurstRenderer::create(error);
+  if (!renderer->bursts_) return nullptr;
   return renderer;
 }
 
@@ -271,6 +273,7 @@ SceneStats SceneRenderer::draw(vx::World& world, glm::ivec2 framebuffer) {
   stats.meshes = static_cast<int>(opaque_.size() + blended_.size() + glowing_.size());
 
   drawSprites(world, view, stats);
+  stats.drawCalls += bursts_->draw(world, view);
   return stats;
 }
 
