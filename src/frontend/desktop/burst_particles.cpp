@@ -73,7 +73,7 @@ void burstParticles(const BurstShape& burst, float age, std::vector<Particle>& o
     // The streak trails back along its path, long while fast, a point when it has stopped.
     const float lead = eased(k);
     const float trail = eased(std::max(0.0f, k - 0.22f * (1.0f - k)));
-    const glm::vec3 colour = hot(burst.colour, 1.0f - 2.5f * k) * (1.0f - k) * 1.2f;
+    const glm::vec3 colour = hot(burst.colour, 0.7f - 2.5f * k) * (1.0f - k) * 1.2f;
     out.push_back({c + direction * (reach * trail), c + direction * (reach * lead),
                    size * 0.03f * (1.0f + (1.0f - k)), colour});
   }

@@ -1,6 +1,7 @@
 #include "frontend/desktop/burst_renderer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 #include "platform/burst.h"
@@ -11,6 +12,9 @@
 namespace vx::desktop {
 namespace {
 
+// Far down the track a burst is drawn at least this big, in screen heights, so a hit at the
+// horizon still reads as an explosion rather than a speck.
+constexpr float kSmallestOnScreen = 0.12f;
 // Below this the colour is too dark to brighten into anything but grey noise.
 constexpr float kDarkest = 0.02f;
 
@@ -70,6 +74,7 @@ int BurstRenderer::draw(vx::World& world, const SceneView& view) {
   if (bursts.empty()) return 0;
 
   const double now = world.time().unscaledTime;
+  const glm::mat4 viewProjection = view.projection * view.view;
   particles_.clear();
   for (vx::Burst* burst : bursts) {
     const glm::vec3 at = burst->transform().position();
@@ -81,11 +86,17 @@ int BurstRenderer::draw(vx::World& world, const SceneView& view) {
       const glm::vec3 colour = burstColour(rgb(burst->color), at, burst->size, near);
       burst->shownColor = {colour.x, colour.y, colour.z, 1.0f};
     }
-    const BurstShape shape{
-        at, rgb(burst->shownColor), burst->size, burst->sparks, burst->seconds, burst->seed};
+    const float depth = std::max((viewProjection * glm::vec4(at, 1.0f)).w, 0.0f);
+    const float smallest = kSmallestOnScreen * 2.0f * depth / view.projection[1][1];
+    const BurstShape shape{at,
+                           rgb(burst->shownColor),
+                           std::max(burst->size, smallest),
+                           burst->sparks,
+                           burst->seconds,
+                           burst->seed};
     burstParticles(shape, static_cast<float>(now - burst->shownAt), particles_);
   }
-  return batch_->draw(particles_, view.view, view.projection * view.view, view.eye);
+  return batch_->draw(particles_, view.view, viewProjection, view.eye);
 }
 
 }  // namespace vx::desktop
