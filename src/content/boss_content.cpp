@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/burst_look.h"
+#include "content/hit_flash.h"
 #include "content/short_lived.h"
 #include "content/track_parts.h"
 #include "content/widget_kit.h"
@@ -219,6 +220,7 @@ vx::Object& buildBossDroid(vx::World& world) {
   approach.sweepSpeed = kBossSweepSpeed;
   approach.sweepWidth = kBossSweepWidth;
   boss.add<PlanetDestruction>().Blast = buildBlast(world, "BossBlast", kBossBlastSize);
+  boss.add<HitFlash>();
   return boss;
 }
 
@@ -234,6 +236,7 @@ void droidShip(vx::World& world, vx::Object& group, vx::Vec3 at, vx::Object& las
   part(world, ship, "Eye", "sphere", {14, 14, 14}, {0, 2.5f, -17},
        vx::Color::fromBytes(255, 200, 60), vx::Color::fromBytes(255, 150, 20), vx::Shading::Glow);
   halo(world, ship, "Glow", kDroidSize * 1.6f, {}, vx::Color::fromBytes(255, 150, 30, 130));
+  ship.add<HitFlash>();
   auto& droid = ship.add<DroidFire>();
   droid.Laser = laser;
   droid.posy = kTrackY;

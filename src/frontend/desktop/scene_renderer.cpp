@@ -104,6 +104,7 @@ LitMaterial SceneRenderer::material(const vx::MeshRenderer& renderer) {
   out.specular = kSpecular;
   out.rim = kRim;
   if (m.hasColor("_EmisColor")) out.emission = rgb(m.getColor("_EmisColor")) * kEmissionStrength;
+  out.emission = glm::mix(out.emission, glm::vec3(1.0f), std::clamp(renderer.flash, 0.0f, 1.0f));
   if (m.mainTexture) {
     out.texture = textures_.game(m.mainTexture);
   } else if (!m.textureName.empty()) {
