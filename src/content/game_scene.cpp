@@ -10,6 +10,7 @@
 #include "content/objectives_content.h"
 #include "content/pickups.h"
 #include "content/run_flow_content.h"
+#include "content/screen_shake.h"
 #include "content/ship.h"
 #include "content/ship_controls.h"
 #include "content/ship_gauges.h"
@@ -35,6 +36,7 @@ void buildCamera(vx::World& world) {
   lens.backgroundColor = vx::Color::fromBytes(6, 6, 22);
   camera.transform().setPosition({0, -248, -112});
   camera.transform().lookAt({0, -300, 400});
+  camera.add<ScreenShake>();
 
   vx::Object& sun = world.create("Sun");
   auto& light = sun.add<vx::Light>();
