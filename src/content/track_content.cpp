@@ -174,8 +174,9 @@ vx::Object& buildBlackHole(vx::World& world) {
   pull.isTrigger = true;
   pull.radius = kBlackHolePull / 2;
   halo(world, hole, "Lensing", kBlackHoleSize * 2.2f, vx::Color::fromBytes(150, 70, 255, 170));
+  // Lit, though black: the renderer's rim on dark hulls traces its edge against the sky.
   part(world, hole, "EventHorizon", kBlackHoleSize * 0.55f, "sphere", vx::Color::fromBytes(2, 0, 6),
-       vx::Color::fromBytes(0, 0, 0), vx::Shading::Unlit);
+       vx::Color::fromBytes(0, 0, 0));
   vx::Object& disc = part(world, hole, "AccretionDisc", kBlackHoleSize, "torus",
                           vx::Color::fromBytes(120, 40, 210), vx::Color::fromBytes(170, 40, 150),
                           vx::Shading::Glow);
