@@ -12,8 +12,8 @@
 namespace vx::desktop {
 namespace {
 
-// Far down the track a burst is drawn at least this big, in screen heights, so a hit at the
-// horizon still reads as an explosion rather than a speck.
+// Far down the track a burst is drawn at least this big, in lengths of the screen's shorter side,
+// so a hit at the horizon still reads as an explosion rather than a speck.
 constexpr float kSmallestOnScreen = 0.12f;
 // Below this the colour is too dark to brighten into anything but grey noise.
 constexpr float kDarkest = 0.02f;
@@ -75,6 +75,7 @@ int BurstRenderer::draw(vx::World& world, const SceneView& view) {
 
   const double now = world.time().unscaledTime;
   const glm::mat4 viewProjection = view.projection * view.view;
+  const float shorterSide = std::max(view.projection[0][0], view.projection[1][1]);
   particles_.clear();
   for (vx::Burst* burst : bursts) {
     const glm::vec3 at = burst->transform().position();
@@ -87,7 +88,7 @@ int BurstRenderer::draw(vx::World& world, const SceneView& view) {
       burst->shownColor = {colour.x, colour.y, colour.z, 1.0f};
     }
     const float depth = std::max((viewProjection * glm::vec4(at, 1.0f)).w, 0.0f);
-    const float smallest = kSmallestOnScreen * 2.0f * depth / view.projection[1][1];
+    const float smallest = kSmallestOnScreen * 2.0f * depth / shorterSide;
     const BurstShape shape{at,
                            rgb(burst->shownColor),
                            std::max(burst->size, smallest),
