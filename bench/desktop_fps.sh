@@ -2,7 +2,8 @@
 # Frame rate of the real game under a virtual display with Mesa's software renderer: the
 # autopilot playing, at 1280x720 and 1280x960, on 2 cores and on all of them, measured by the
 # game's own frame timer and by the Mesa HUD, which times every frame: its mean, 99th percentile
-# and worst frame after the first second. Then the renderers on a crowded track.
+# and worst frame after the first second. Then the renderers on a crowded track, quiet and with
+# twenty explosions going off every half second.
 #   bench/desktop_fps.sh BUILD_DIR [FRAMES]
 set -euo pipefail
 build=${1:?usage: bench/desktop_fps.sh BUILD_DIR [FRAMES]}
@@ -33,6 +34,7 @@ if [[ -x $crowd ]]; then
       pin=()
       [[ $cores == 2 ]] && pin=(taskset -c 0,1)
       echo "crowded track, $cores cores: $(xvfb-run -a -s "-screen 0 ${size}x24" "${pin[@]}" "$crowd" "$size" 600 300)"
+      echo "crowded track with bursts, $cores cores: $(xvfb-run -a -s "-screen 0 ${size}x24" "${pin[@]}" "$crowd" "$size" 600 300 20)"
     done
   done
 fi

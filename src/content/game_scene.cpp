@@ -12,6 +12,7 @@
 #include "content/pickups.h"
 #include "content/refusals_content.h"
 #include "content/run_flow_content.h"
+#include "content/screen_shake.h"
 #include "content/ship.h"
 #include "content/ship_controls.h"
 #include "content/ship_gauges.h"
@@ -36,6 +37,7 @@ void buildCamera(vx::World& world) {
   lens.farClipPlane = 2600;
   lens.backgroundColor = vx::Color::fromBytes(6, 6, 22);
   camera.transform().setPosition({0, CamerControllingScript::kDefaultHeight, -112});
+  camera.add<ScreenShake>();
 
   vx::Object& sun = world.create("Sun");
   auto& light = sun.add<vx::Light>();

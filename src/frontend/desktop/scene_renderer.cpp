@@ -19,6 +19,12 @@ namespace {
 constexpr float kEmissionStrength = 0.55f;  // emission colours tint, the light still shapes
 constexpr float kSpecular = 0.35f;
 constexpr float kRim = 0.35f;  // a bright edge keeps dark shapes apart from the dark sky
+// Dark hulls (the boss's gunmetal, black rock) get up to this much more rim, fading in below a
+// brightness of kDarkBelow, so their outline still shows against the night.
+constexpr float kDarkRim = 0.6f;
+constexpr float kDarkBelow = 0.35f;
+// and a faint cool glow of their own, so their faces turned from the light are not sky-black.
+constexpr glm::vec3 kDarkLift{0.07f, 0.09f, 0.16f};
 constexpr glm::vec3 kAmbient{0.16f, 0.19f, 0.28f};
 constexpr glm::vec3 kDefaultLightDirection{0.3f, -0.8f, 0.5f};
 constexpr glm::vec4 kEngineFlame{0.35f, 0.75f, 1.0f, 0.9f};
@@ -92,6 +98,8 @@ std::unique_ptr<SceneRenderer> SceneRenderer::create(TextureCache& textures, Mes
   if (!renderer->backdrop_) return nullptr;
   renderer->sparse_ = SparseBackdrop::create(error);
   if (!renderer->sparse_) return nullptr;
+  renderer->bursts_ = BurstRenderer::create(error);
+  if (!renderer->bursts_) return nullptr;
   return renderer;
 }
 
@@ -100,8 +108,12 @@ LitMaterial SceneRenderer::material(const vx::MeshRenderer& renderer) {
   LitMaterial out;
   out.colour = rgba(m.color);
   out.specular = kSpecular;
-  out.rim = kRim;
+  const float brightness = glm::dot(glm::vec3(out.colour), glm::vec3(0.3f, 0.59f, 0.11f));
+  const float darkness = std::clamp(1.0f - brightness / kDarkBelow, 0.0f, 1.0f);
+  out.rim = kRim + kDarkRim * darkness;
   if (m.hasColor("_EmisColor")) out.emission = rgb(m.getColor("_EmisColor")) * kEmissionStrength;
+  if (m.shading == vx::Shading::Lit) out.emission = glm::max(out.emission, kDarkLift * darkness);
+  out.emission = glm::mix(out.emission, glm::vec3(1.0f), std::clamp(renderer.flash, 0.0f, 1.0f));
   if (m.mainTexture) {
     out.texture = textures_.game(m.mainTexture);
   } else if (!m.textureName.empty()) {
@@ -254,6 +266,7 @@ SceneStats SceneRenderer::draw(vx::World& world, glm::ivec2 framebuffer) {
   stats.meshes = static_cast<int>(opaque_.size() + blended_.size() + glowing_.size());
 
   drawSprites(world, view, stats);
+  stats.drawCalls += bursts_->draw(world, view);
   return stats;
 }
 

@@ -1,6 +1,6 @@
 // Draws the world's scene through its main camera: the backdrop, every active mesh with its
 // material (lit, unlit, see-through, glowing), the sprites as additive glows and the ship's engine
-// flame. It knows no game object by name: whatever the scene holds is drawn.
+// flame, then the explosions. It knows no game object by name: whatever the scene holds is drawn.
 #pragma once
 
 #include <memory>
@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "frontend/desktop/burst_renderer.h"
 #include "frontend/desktop/gl/backdrop.h"
 #include "frontend/desktop/gl/lit_pass.h"
 #include "frontend/desktop/gl/sparse_backdrop.h"
@@ -65,6 +66,7 @@ class SceneRenderer {
   std::unique_ptr<SpriteBatch> sprites_;
   std::unique_ptr<Backdrop> backdrop_;
   std::unique_ptr<SparseBackdrop> sparse_;
+  std::unique_ptr<BurstRenderer> bursts_;
   std::vector<Queued> opaque_, blended_, glowing_, backdrops_;
   std::vector<LitInstance> instances_;
 };

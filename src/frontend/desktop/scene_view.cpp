@@ -42,7 +42,8 @@ SceneView sceneView(const vx::Object& camera, glm::ivec2 framebuffer) {
   const vx::Camera defaults;
   const vx::Camera* lens = camera.get<vx::Camera>();
   const vx::Transform& t = camera.transform();
-  return build(t.position(), t.forward(), t.up(), lens ? *lens : defaults, framebuffer);
+  const vx::Camera& used = lens ? *lens : defaults;
+  return build(t.position() + used.shake, t.forward(), t.up(), used, framebuffer);
 }
 
 SceneView defaultSceneView(glm::ivec2 framebuffer) {

@@ -1,6 +1,6 @@
 // The scene and interface renderers on a real GLES context: widgets at their anchors on landscape
 // and portrait screens, a gauge filled to its amount, overlay labels inside their rectangles and a
-// glowing mesh in front of the camera. Needs a display (run under xvfb-run).
+// glowing mesh in front of the camera, and explosions. Needs a display (run under xvfb-run).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +15,7 @@
 #include "frontend/desktop/ui_renderer.h"
 #include "frontend/desktop/widget_pointer.h"
 #include "frontend/desktop/window.h"
+#include "platform/burst.h"
 #include "platform/camera.h"
 #include "platform/render_attributes.h"
 #include "platform/widgets.h"
@@ -260,6 +261,90 @@ TEST_F(DesktopRenderers, PreparingTheRenderersChangesNothingTheNextFrameShows) {
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   const Image after = render();
   EXPECT_EQ(before.rgba, after.rgba);
+}
+
+// Explosions, seen from a camera at the origin looking down +z at a black sky.
+class Explosions : public DesktopRenderers {
+ protected:
+  bool open() {
+    if (!DesktopRenderers::open(640, 360)) return false;
+    Object& camera = world_.create("Main Camera");
+    camera.setTag("MainCamera");
+    camera.add<vx::Camera>().backgroundColor = {0, 0, 0, 1};
+    return true;
+  }
+  vx::Burst& burst(Vec3 at, Color colour, float size = 40) {
+    Object& object = world_.create("Blast(Clone)");
+    object.transform().setPosition(at);
+    auto& look = object.add<vx::Burst>();
+    look.color = colour;
+    look.size = size;
+    return look;
+  }
+  Object& mesh(Vec3 at, float size, Color colour, const char* shape = "sphere") {
+    Object& object = world_.create("Thing");
+    object.transform().setPosition(at);
+    object.transform().setLocalScale({size, size, size});
+    auto& renderer = object.add<vx::MeshRenderer>();
+    renderer.mesh = shape;
+    renderer.material.color = colour;
+    return object;
+  }
+  // Pixels of the shot where `channel` outshines the other two by far, within `radius` of the
+  // centre but outside `inner`.
+  static int dominated(const Image& shot, int channel, int inner, int radius) {
+    int count = 0;
+    for (int y = 0; y < 360; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        const int d2 = (x - 320) * (x - 320) + (y - 180) * (y - 180);
+        if (d2 < inner * inner || d2 > radius * radius) continue;
+        const glm::u8vec4 p = shot.pixel(x, y);
+        const int c[3] = {p.x, p.y, p.z};
+        if (c[channel] > 80 && c[channel] > 2 * c[(channel + 1) % 3] &&
+            c[channel] > 2 * c[(channel + 2) % 3])
+          ++count;
+      }
+    }
+    return count;
+  }
+  void wait(float seconds) { world_.frame(seconds); }
+};
+
+TEST_F(Explosions, FlashThenSparksInTheBurstsColourThenNothing) {
+  if (!open()) return;
+  burst({0, 0, 200}, {0, 1, 0, 1});
+  const glm::u8vec4 flash = render().pixel(320, 180);
+  EXPECT_GT(flash.x, 200);  // white-hot, not green
+  EXPECT_GT(flash.z, 200);
+  wait(0.3f);
+  const Image sparks = render();
+  // Green sparks well away from the centre, on every side.
+  EXPECT_GT(dominated(sparks, 1, 30, 160), 150);
+  EXPECT_LT(sparks.pixel(320, 180).x, flash.x);
+  wait(1.0f);
+  EXPECT_EQ(dominated(render(), 1, 0, 300), 0);
+}
+
+TEST_F(Explosions, ABurstTakesTheColourOfWhatWentWhereItAppears) {
+  if (!open()) return;
+  world_.destroy(mesh({0, 0, 200}, 30, {0.1f, 0.1f, 0.6f, 1}));  // a dark blue rock goes
+  burst({0, 0, 205}, {0, 1, 0, 1});
+  render();
+  wait(0.3f);
+  const Image shot = render();
+  EXPECT_GT(dominated(shot, 2, 30, 160), 150);
+  EXPECT_EQ(dominated(shot, 1, 30, 160), 0);
+}
+
+TEST_F(Explosions, TheShipStaysInFrontOfTheFlashOfItsOwnHit) {
+  if (!open()) return;
+  mesh({0, 0, 100}, 30, {0.2f, 0.25f, 1.0f, 1}, "ship");
+  const glm::u8vec4 alone = render().pixel(320, 180);
+  burst({0, 0, 100}, {1, 0.6f, 0.2f, 1}, 60);
+  const glm::u8vec4 hit = render().pixel(320, 180);
+  EXPECT_TRUE(near(hit, {alone.x, alone.y, alone.z}, 40))
+      << int(alone.x) << "," << int(alone.y) << "," << int(alone.z) << " became " << int(hit.x)
+      << "," << int(hit.y) << "," << int(hit.z);
 }
 
 }  // namespace
