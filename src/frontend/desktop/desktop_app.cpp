@@ -131,7 +131,11 @@ bool DesktopApp::frame() {
   } else {
     focus_.hide();
   }
-  if (commands.pause && running) togglePause(*world_);
+  if (commands.pause && running) {
+    togglePause(*world_);
+  } else if (commands.menu.back && running && runPaused(*world_)) {
+    togglePause(*world_);  // the pad's B closes the pause screen as Escape does
+  }
   if (commands.pauseForFocus) pauseIfRunning(*world_);
   if (commands.bomb) dropBomb(*world_);
   if (commands.toggleFullscreen) window_->toggleFullscreen();
