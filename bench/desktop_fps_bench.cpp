@@ -1,7 +1,9 @@
 // Frames per second of the window's renderers on a crowded track: the game scene plus a few
 // hundred meshes and glows flowing toward the ship, drawn at the window's size for a number of
-// frames. Prints the frame rate and the draw calls per frame.
-//   desktop_fps_bench [WIDTHxHEIGHT] [FRAMES] [OBJECTS]
+// frames, with BURSTS of the game's explosions going off at once every half second (a bomb).
+// Prints the frame rate and the draw calls per frame, and saves the last frame when given a file
+// name, to compare the pictures of two builds.
+//   desktop_fps_bench [WIDTHxHEIGHT] [FRAMES] [OBJECTS] [BURSTS] [SCREENSHOT.png]
 #include <GLES3/gl3.h>
 
 #include <chrono>
@@ -13,6 +15,7 @@
 
 #include "content/game_scene.h"
 #include "content/run_start.h"
+#include "frontend/desktop/gl/screenshot.h"
 #include "frontend/desktop/mesh_cache.h"
 #include "frontend/desktop/scene_renderer.h"
 #include "frontend/desktop/texture_cache.h"
@@ -61,13 +64,27 @@ void crowd(vx::World& world, int count) {
   }
 }
 
+// The game's own explosion templates, spread over the track ahead like a bomb's victims.
+void burst(vx::World& world, int count) {
+  const char* names[] = {"ExplosionMobile", "Blast", "Explosion"};
+  for (int i = 0; i < count; ++i) {
+    const vx::Object* blast = world.findTemplate(names[i % 3]);
+    if (!blast) continue;
+    world.instantiate(
+        *blast, {world.random().range(-150.0f, 150.0f), -300, world.random().range(100.0f, 900.0f)},
+        vx::identityRotation());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  int width = 1280, height = 720, frames = 600, objects = 300;
+  int width = 1280, height = 720, frames = 600, objects = 300, bursts = 0;
   if (argc > 1) std::sscanf(argv[1], "%dx%d", &width, &height);
   if (argc > 2) frames = std::atoi(argv[2]);
   if (argc > 3) objects = std::atoi(argv[3]);
+  if (argc > 4) bursts = std::atoi(argv[4]);
+  const std::string screenshot = argc > 5 ? argv[5] : "";
   std::string error;
   auto window = vx::desktop::Window::open({width, height, false, "fps bench", true, false}, &error);
   if (!window) {
@@ -96,10 +113,14 @@ int main(int argc, char** argv) {
   for (int frame = 0; frame < frames + kWarmUp; ++frame) {
     if (frame == kWarmUp) start = std::chrono::steady_clock::now();
     window->pollEvents();
+    if (bursts > 0 && frame % 30 == 0) burst(world, bursts);
     world.frame(1.0f / 60);
     glViewport(0, 0, size.x, size.y);
     const vx::desktop::SceneStats stats = scene->draw(world, size);
     const int uiCalls = ui->draw(world, size, pointer);
+    if (frame + 1 == frames + kWarmUp && !screenshot.empty() &&
+        !vx::desktop::saveScreenshot(screenshot, size.x, size.y, &error))
+      std::cerr << error << '\n';
     window->swapBuffers();
     if (frame >= kWarmUp) {
       drawCalls += stats.drawCalls + uiCalls;
@@ -108,8 +129,9 @@ int main(int argc, char** argv) {
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%dx%d, %d objects: %.1f fps, %.1f draw calls a frame, %.1f meshes drawn\n", size.x,
-              size.y, objects, frames / seconds, static_cast<double>(drawCalls) / frames,
-              static_cast<double>(meshesDrawn) / frames);
+  std::printf(
+      "%dx%d, %d objects, %d bursts: %.1f fps, %.1f draw calls a frame, %.1f meshes drawn\n",
+      size.x, size.y, objects, bursts, frames / seconds, static_cast<double>(drawCalls) / frames,
+      static_cast<double>(meshesDrawn) / frames);
   return 0;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "content/burst_look.h"
+#include "content/hit_flash.h"
 #include "content/short_lived.h"
 #include "content/track_parts.h"
 #include "content/widget_kit.h"
@@ -87,10 +89,10 @@ vx::Object& halo(vx::World& world, vx::Object& parent, const char* name, float s
 
 vx::Object& buildBlast(vx::World& world, const char* name, float size) {
   vx::Object& blast = world.createTemplate(name);
-  part(world, blast, "Fireball", "icosphere", {size * 0.45f, size * 0.45f, size * 0.45f}, {},
-       kFireOrange, vx::Color::fromBytes(255, 80, 0), vx::Shading::Glow);
-  halo(world, blast, "Flash", size, {}, vx::Color::fromBytes(255, 170, 60, 230), "flare");
-  blast.add<ShortLived>().seconds = 1.5f;
+  constexpr float kSeconds = 1.5f;
+  // The boss goes in a shower of sparks, a droid in a handful; each in the colour of its hull.
+  burstLook(blast, kFireOrange, size * 0.6f, size > 100 ? 60 : 30, kSeconds);
+  blast.add<ShortLived>().seconds = kSeconds;
   return blast;
 }
 
@@ -218,6 +220,7 @@ vx::Object& buildBossDroid(vx::World& world) {
   approach.sweepSpeed = kBossSweepSpeed;
   approach.sweepWidth = kBossSweepWidth;
   boss.add<PlanetDestruction>().Blast = buildBlast(world, "BossBlast", kBossBlastSize);
+  boss.add<HitFlash>();
   return boss;
 }
 
@@ -233,6 +236,7 @@ void droidShip(vx::World& world, vx::Object& group, vx::Vec3 at, vx::Object& las
   part(world, ship, "Eye", "sphere", {14, 14, 14}, {0, 2.5f, -17},
        vx::Color::fromBytes(255, 200, 60), vx::Color::fromBytes(255, 150, 20), vx::Shading::Glow);
   halo(world, ship, "Glow", kDroidSize * 1.6f, {}, vx::Color::fromBytes(255, 150, 30, 130));
+  ship.add<HitFlash>();
   auto& droid = ship.add<DroidFire>();
   droid.Laser = laser;
   droid.posy = kTrackY;

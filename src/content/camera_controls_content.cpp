@@ -3,6 +3,7 @@
 // placed, since it would slide the ship under every tap meant for a button.
 #include "content/camera_controls_content.h"
 
+#include "content/chase_framing.h"
 #include "platform/animator.h"
 #include "platform/object.h"
 #include "platform/world.h"
@@ -16,12 +17,12 @@ void buildCameraAndTouchControls(vx::World& world) {
   if (!camera->get<vx::Animator>()) camera->add<vx::Animator>();
   auto& controller = camera->add<CamerControllingScript>();
   controller.Player = world.find("Player");
-  // The camera keeps the height and depth the scene framed it at; only its x follows the ship.
+  // Only its x follows the ship; its depth is the framing's, for the screen's shape.
   const vx::Vec3 framed = camera->transform().position();
-  controller.height = framed.y;
   if (controller.Player) controller.offset = framed - controller.Player->transform().position();
   controller.offset.x = 0;
   controller.offset.z = framed.z;
+  camera->add<ChaseFraming>();
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "content/pickups.h"
 #include "content/refusals_content.h"
 #include "content/run_flow_content.h"
+#include "content/screen_shake.h"
 #include "content/ship.h"
 #include "content/ship_controls.h"
 #include "content/ship_gauges.h"
@@ -22,6 +23,7 @@
 #include "platform/object.h"
 #include "platform/render_attributes.h"
 #include "platform/world.h"
+#include "presentation/camer_controlling_script.h"
 
 namespace game {
 
@@ -30,13 +32,12 @@ void buildCamera(vx::World& world) {
   vx::Object& camera = world.create("Main Camera");
   camera.setTag("MainCamera");
   auto& lens = camera.add<vx::Camera>();
-  // A low chase view: close enough that the ship fills the foreground, wide enough that it stays
-  // in the picture at either edge of the track, and seeing far enough ahead to dodge in time.
-  lens.fieldOfView = 68;
+  // A chase view from just over the ship, seeing far enough ahead to dodge in time; its angle
+  // and its distance behind the ship suit the screen's shape (ChaseFraming).
   lens.farClipPlane = 2600;
   lens.backgroundColor = vx::Color::fromBytes(6, 6, 22);
-  camera.transform().setPosition({0, -248, -112});
-  camera.transform().lookAt({0, -300, 400});
+  camera.transform().setPosition({0, CamerControllingScript::kDefaultHeight, -112});
+  camera.add<ScreenShake>();
 
   vx::Object& sun = world.create("Sun");
   auto& light = sun.add<vx::Light>();

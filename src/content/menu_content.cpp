@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/screen_shake_switch.h"
 #include "content/widget_kit.h"
 #include "interface/galaxies.h"
 #include "interface/lvl_image_handler.h"
@@ -272,6 +273,21 @@ void buildGalaxyMap(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIM
   backButton(world, map, menu);
 }
 
+// The screen shake's switch, smaller than the sound switches above it.
+void shakeSwitch(vx::World& world, vx::Object& settings) {
+  vx::Button& shake =
+      button(world, "ShakeSwitch", settings, {{0.5f, 0}, {0.5f, 0}, {0, 940}, {560, 110}},
+             kShipsColour, "SCREEN SHAKE: ON", 44);
+  auto& choice = shake.object().add<ScreenShakeSwitch>();
+  shake.bind(choice, "Toggle");
+  auto& says = shake.object().add<ToggleText>();
+  says.text = shake.object().findChild("Label")->get<vx::Text>();
+  says.target = choice;
+  says.field = "on";
+  says.onText = "SCREEN SHAKE: ON";
+  says.offText = "SCREEN SHAKE: OFF";
+}
+
 void buildSettings(vx::World& world, vx::Object& canvas, MenuHandler& menu, AudioMain& music) {
   vx::Object& settings = screen(world, "SettingsMenu", canvas, true);
   title(world, settings, "SETTINGS");
@@ -303,7 +319,8 @@ void buildSettings(vx::World& world, vx::Object& canvas, MenuHandler& menu, Audi
       effectsSays.offText = "SOUND FX: OFF";
     }
   }
-  paragraph(world, "Note", settings, {{0.5f, 0}, {0.5f, 0}, {0, 960}, {960, 130}},
+  shakeSwitch(world, settings);
+  paragraph(world, "Note", settings, {{0.5f, 0}, {0.5f, 0}, {0, 1120}, {960, 130}},
             "Music plays in the menu and during a run.\nSound effects are the run's clicks, "
             "shots and blasts.",
             36, kSoftText);
@@ -431,7 +448,10 @@ vx::Object& buildTopBar(vx::World& world, MenuHandler& menu) {
   picture.add<FetchImage>();
   vx::Object& greeting =
       widget(world, "Greeting", picture, {{1, 0.5f}, {0, 0.5f}, {16, 0}, {400, 70}});
-  label(greeting, "", 40, kit::kWhite).alignment = vx::TextAlign::MiddleLeft;
+  vx::Text& name = label(greeting, "", 40, kit::kWhite);
+  name.alignment = vx::TextAlign::MiddleLeft;
+  // The name is the player's own and may be any length.
+  name.ellipsis = true;
   greeting.add<FetchName>();
   menu.FbImage = picture;
   return bar;

@@ -12,6 +12,7 @@
 #include "content/panel_closer.h"
 #include "content/widget_kit.h"
 #include "interface/manager_extension.h"
+#include "interface/refresh_stage.h"
 #include "interface/ui_manager.h"
 #include "platform/object.h"
 #include "platform/texture.h"
@@ -249,6 +250,9 @@ void buildObjectivePanels(vx::World& world) {
   buildLevelCleared(world, *ui);
   // Built after the level-cleared panel so it shows over it.
   buildShopIntro(world, *ui);
+  // Each galaxy's stage is the one track the track content lays, so there are no stage pieces
+  // to lay afresh; the holder stays for pieces a galaxy may bring.
+  world.create("StageRefresher").add<RefreshStage>();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/burst_look.h"
 #include "content/interface_content.h"
 #include "content/magnet_field_switch.h"
 #include "content/restart_screen_view.h"
@@ -39,6 +40,7 @@ constexpr float kLaserShotSpeed = 600;
 constexpr float kLaserShotLifetime = 3;
 constexpr float kBlastSeconds = 1.5f;
 constexpr float kExplosionSeconds = 1;
+constexpr int kBurstSparks = 28;
 constexpr float kEndGameSoundSeconds = 4;
 
 vx::MeshRenderer& look(vx::Object& object, std::string mesh, vx::Color colour, vx::Color glow,
@@ -72,12 +74,7 @@ void glowBehind(vx::World& world, vx::Object& parent, std::string name, float si
 
 vx::Object& burst(vx::World& world, std::string name, float size, vx::Color colour, float seconds) {
   vx::Object& blast = world.createTemplate(std::move(name));
-  look(blast, "icosphere", colour, colour, vx::Shading::Glow);
-  blast.transform().setLocalScale({size, size, size});
-  vx::Object& flash = world.create("Flash", &blast);
-  auto& glow = flash.add<vx::SpriteRenderer>();
-  glow.color = colour;
-  glow.size = {2.2f, 2.2f};  // of the burst's own size
+  burstLook(blast, colour, size, kBurstSparks, seconds);
   blast.add<ShortLived>().seconds = seconds;
   return blast;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "content/burst_look.h"
 #include "content/planet_content.h"
 #include "content/scenery_content.h"
 #include "content/track_parts.h"
@@ -87,11 +88,8 @@ constexpr float kBandLength = 2400;
 vx::Object& buildExplosion(vx::World& world) {
   vx::Object& explosion = world.createTemplate("ExplosionMobile");
   explosion.transform().setLocalScale({kExplosionSize, kExplosionSize, kExplosionSize});
-  // A faceted fireball that keeps burning on the track, under a flash.
-  dress(explosion, "icosphere", vx::Color::fromBytes(255, 120, 30),
-        vx::Color::fromBytes(255, 70, 0));
-  halo(world, explosion, "Flash", kExplosionSize * 2.6f, vx::Color::fromBytes(255, 120, 30, 220),
-       "flare");
+  // Rides down the track with the rest of the world while its sparks fly.
+  burstLook(explosion, vx::Color::fromBytes(255, 120, 30), kExplosionSize * 1.2f, 28);
   explosion.add<StarEnemyPowerUpsMover>();
   return explosion;
 }
@@ -176,8 +174,9 @@ vx::Object& buildBlackHole(vx::World& world) {
   pull.isTrigger = true;
   pull.radius = kBlackHolePull / 2;
   halo(world, hole, "Lensing", kBlackHoleSize * 2.2f, vx::Color::fromBytes(150, 70, 255, 170));
+  // Lit, though black: the renderer's rim on dark hulls traces its edge against the sky.
   part(world, hole, "EventHorizon", kBlackHoleSize * 0.55f, "sphere", vx::Color::fromBytes(2, 0, 6),
-       vx::Color::fromBytes(0, 0, 0), vx::Shading::Unlit);
+       vx::Color::fromBytes(0, 0, 0));
   vx::Object& disc = part(world, hole, "AccretionDisc", kBlackHoleSize, "torus",
                           vx::Color::fromBytes(120, 40, 210), vx::Color::fromBytes(170, 40, 150),
                           vx::Shading::Glow);

@@ -1,5 +1,7 @@
 #include "content/track_parts.h"
 
+#include "content/hit_flash.h"
+
 #include "platform/collider.h"
 #include "platform/object.h"
 #include "platform/world.h"
@@ -63,6 +65,7 @@ vx::Object& toughThing(vx::Object& object, std::int32_t health, float bodySize) 
   object.transform().setLocalScale({scale, scale, scale});
   object.add<EnemyHealth>().Health = health;
   solidBall(object, bodySize / 2);
+  object.add<HitFlash>();
   return object;
 }
 

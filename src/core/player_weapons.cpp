@@ -154,8 +154,10 @@ vx::Routine Player::DetroyDroids(std::vector<vx::Ref<vx::Object>> Droids) {
     // One already on its way out was counted by whatever removed it.
     vx::Object* target = droid.get();
     if (!target || target->destroyRequested()) continue;
-    world().destroy(*target);
+    // Counted before it is marked: the lookup passes over objects on their way out, and the
+    // droid going may carry the only controller left to count through.
     countDestroyedDroid(world());
+    world().destroy(*target);
   }
 }
 

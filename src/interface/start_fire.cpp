@@ -20,18 +20,17 @@ void StartFire::start() {
       if (auto* player = ship->get<Player>()) player->isInSlowDown = true;
     }
   }
-  startRoutine(ReleaseLesson(), "ReleaseLesson");
+  startRoutine("wait");
 }
 
-vx::Routine StartFire::ReleaseLesson() {
+vx::Routine StartFire::wait() {
+  if (Released) co_return;
   co_await vx::WaitSeconds{kLeadIn};
   Released = true;
 }
 
 void StartFire::describe(vx::TypeBuilder<StartFire>& t) {
-  t.name("StartFire")
-      .field("Released", &StartFire::Released)
-      .op("ReleaseLesson", &StartFire::ReleaseLesson);
+  t.name("StartFire").field("Released", &StartFire::Released).op("wait", &StartFire::wait);
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@ class StartFire : public vx::Behaviour<StartFire> {
   bool Released = false;  // the two seconds have passed
 
   void start() override;
-  vx::Routine ReleaseLesson();
+  vx::Routine wait();
   static void describe(vx::TypeBuilder<StartFire>& t);
 };
 

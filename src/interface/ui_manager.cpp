@@ -7,6 +7,7 @@
 #include "core/player.h"
 #include "interface/asset_values.h"
 #include "platform/object.h"
+#include "platform/saturating.h"
 #include "platform/world.h"
 #include "presentation/audio_script.h"
 
@@ -48,7 +49,7 @@ void UIManager::UpdateScore(std::int32_t points) {
   StoringHighScore(score);
   // Reaching 40 stars once makes the tutorial run count as played.
   if (score == kGamePlayedAtStars) {
-    ++NumberOfGames;
+    NumberOfGames = vx::saturatingAdd(NumberOfGames, 1);
     write(world().settings(), keys::NumberOfGames, NumberOfGames);
   }
   invoke("StarTextFalse", 0.2f);
@@ -157,7 +158,7 @@ vx::Routine UIManager::TimeCounters(float duration) {
 }
 
 void UIManager::livesCount(std::int32_t i) {
-  lives += i;
+  lives = vx::saturatingAdd(lives, i);
   write(world().settings(), keys::Lives, lives);
   countObjective(Counted::Kryptonite);
 }
@@ -184,7 +185,7 @@ void UIManager::MissilePannelOff() { show(MissilePanel, false); }
 
 void UIManager::SaveMaxScore(std::int32_t runScore) {
   vx::SettingsStore& store = world().settings();
-  write(store, keys::maxScore, read(store, keys::maxScore) + runScore);
+  write(store, keys::maxScore, vx::saturatingAdd(read(store, keys::maxScore), runScore));
 }
 
 void UIManager::SaveSoldMaxScore(std::int32_t total) {
@@ -194,15 +195,17 @@ void UIManager::SaveSoldMaxScore(std::int32_t total) {
 void UIManager::ManageScoresSection() {
   const Player* player = ship();
   if (!player || !player->enabled()) {
-    showNumber(ScoreBar, 0, lives);
+    showKryptonites();
     showNumber(ScoreBar, 1, read(world().settings(), keys::maxScore));
     showNumber(ScoreBar, 2, PreviousKills);
   } else if (isStarted && !player->dead) {
-    showNumber(ScoreBar, 0, lives);
+    showKryptonites();
     showNumber(ScoreBar, 1, score);
     showNumber(ScoreBar, 2, DistanceOfShoot);
   }
 }
+
+void UIManager::showKryptonites() { showNumber(ScoreBar, 0, lives); }
 
 void UIManager::updateBombCounter() {
   const std::int32_t bombs = read(world().settings(), keys::NoOfBombs);

@@ -220,6 +220,7 @@ class UIManager : public vx::Behaviour<UIManager> {
   float beginPowerUp(IntKey durationKey, std::size_t icon);
   void updateBombCounter();
   void updateMissileGauge();
+  void showKryptonites();  // the score bar's count of kryptonites owned
   void drawEventLine(vx::Overlay& overlay);
   void drawStarTick(vx::Overlay& overlay);
   void drawRecordLine(vx::Overlay& overlay);

@@ -6,6 +6,7 @@
 #include "interface/menu_handler.h"
 #include "interface/ui_manager.h"
 #include "platform/object.h"
+#include "platform/saturating.h"
 #include "platform/sound.h"
 #include "platform/world.h"
 #include "presentation/zet_ads_manager.h"
@@ -46,6 +47,16 @@ vx::AudioSource* music(const vx::Ref<vx::Object>& holder) {
   return holder ? holder->get<vx::AudioSource>() : nullptr;
 }
 
+// Leaving a run unloads this scene, and this manager with it, at once; the advertising manager
+// outlives the load, so it is the one asked to take the full-screen adverts down two seconds on,
+// in whichever scene is up by then.
+void scheduleAdsCleanup() {
+  if (ZetAdsManager* manager = ads()) {
+    manager->invoke("DestroyInterstialAdFacebook", kAdsCleanupDelay);
+    manager->invoke("RewardedVideoAdDestroy", kAdsCleanupDelay);
+  }
+}
+
 // The pause as the pause button works it. The back key works it too but leaves the steering
 // buttons and the adverts alone, so a player pausing by key is not shown an advert.
 void togglePause(UIManager& ui, Player& ship, bool buttonsAndAdverts) {
@@ -72,14 +83,24 @@ void togglePause(UIManager& ui, Player& ship, bool buttonsAndAdverts) {
 }
 
 // The advertising manager never calls back, so a rewarded video shown from the low-kryptonite
-// panel is watched from here. Its close earns the reward; a screen that went away without a
-// close (the player left the game, the network dropped it) was skipped.
+// panel is watched from here. Only the network's word that the video was watched to its end
+// pays; a video closed before that was skipped, and one watched but not vouched for by the
+// network's server (or with no answer from it) is a network fault. A screen that went away
+// without a close (the player left the game, the network dropped it) was skipped too.
 vx::Routine watchRewardedVideo(UIManager& ui) {
   int framesGone = 0;
   while (const ZetAdsManager* manager = ads()) {
-    if (manager->m_reward_didClose) {
+    if (manager->m_reward_isValidated) {
       ui.earnedReward();
       ui.RewardGranted = true;
+      co_return;
+    }
+    if (manager->m_reward_notValidated) {
+      ui.RewardNoNetwork = true;
+      co_return;
+    }
+    if (manager->m_reward_didClose) {
+      ui.RewardSkipped = true;
       co_return;
     }
     const bool onScreen = manager->rewardedVideoAd && manager->rewardedVideoAd->isShowing();
@@ -281,7 +302,13 @@ void UIManager::EarnReward() {
   ZetAdsManager* manager = ads();
   if (manager && manager->m_reward_isLoaded) {
     manager->ShowRewardedVideo();
-    startRoutine(watchRewardedVideo(*this), "watchRewardedVideo");
+    const auto& video = manager->rewardedVideoAd;
+    if (video && video->isShowing()) {
+      startRoutine(watchRewardedVideo(*this), "watchRewardedVideo");
+    } else {
+      // Marked loaded, but the network would not put it on screen (it was destroyed since).
+      RewardNoNetwork = true;
+    }
     return;
   }
   // No video came down: say why, and offer what there is.
@@ -294,8 +321,11 @@ void UIManager::SeeInterstial() {
 }
 
 void UIManager::earnedReward() {
-  lives += kRewardKryptonites;
+  lives = vx::saturatingAdd(lives, kRewardKryptonites);
   write(world().settings(), keys::Lives, lives);
+  // The death screen's bar is not refreshed while the ship is down; the player should see the
+  // reward before the next press.
+  showKryptonites();
   if (LowKryp) {
     LowKryp = false;
     show(lowKryptonitePannel, false);
@@ -315,8 +345,8 @@ void UIManager::Main_Menu() {
   }
   world().settings().flush();
   stopAllRoutines();
+  scheduleAdsCleanup();
   if (MenuHandler* handler = menu(world())) handler->ShowScreen(kMenuAfterRun);
-  invoke("DestroyAds", kAdsCleanupDelay);
 }
 
 void UIManager::Restart_Button_Game() {
@@ -325,8 +355,8 @@ void UIManager::Restart_Button_Game() {
   if (world().random().range(0, 3) < 2) {
     if (ZetAdsManager* manager = ads()) manager->ShowInterstitial();
   }
+  scheduleAdsCleanup();
   if (MenuHandler* handler = menu(world())) handler->ShowScreen(kMenuReplay);
-  invoke("DestroyAds", kAdsCleanupDelay);
 }
 
 void UIManager::QuitButton() {

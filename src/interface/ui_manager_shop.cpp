@@ -5,6 +5,7 @@
 #include "core/player.h"
 #include "interface/ui_manager.h"
 #include "platform/object.h"
+#include "platform/saturating.h"
 #include "platform/world.h"
 #include "presentation/audio_script.h"
 
@@ -38,7 +39,7 @@ void UIManager::BuyKryptonite() {
   const std::int32_t stars = read(store, keys::maxScore);
   if (stars <= kKryptonitePrice) return;
   write(store, keys::maxScore, stars - kKryptonitePrice);
-  lives += kKryptonitesPerPurchase;
+  lives = vx::saturatingAdd(lives, kKryptonitesPerPurchase);
   write(store, keys::Lives, lives);
   if (AudioScript* sound = audio()) sound->StarShot();
   showCount(kaboomTxt, kKryptoniteText, lives);

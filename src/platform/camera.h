@@ -13,6 +13,9 @@ class Camera : public Behaviour<Camera> {
   float nearClipPlane = 1;
   float farClipPlane = 3000;
   Color backgroundColor = Color::fromBytes(4, 6, 18);
+  // Moves only the picture, in world units, for a screen shake: where the game thinks the camera
+  // is stays put.
+  Vec3 shake{0, 0, 0};
 
   static void describe(TypeBuilder<Camera>& t);
 };

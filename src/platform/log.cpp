@@ -5,21 +5,17 @@
 namespace vx {
 
 void Log::write(LogLevel level, std::string_view text) {
-  lines_.push_back({level, std::string(text)});
+  lines_.push({level, std::string(text)});
   if (echo_ && level >= echoFrom_) {
     std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(levelName(level).size()),
                  levelName(level).data(), static_cast<int>(text.size()), text.data());
   }
 }
 
-std::vector<Log::Line> Log::takeNew() {
-  std::vector<Line> fresh(lines_.begin() + static_cast<std::ptrdiff_t>(read_), lines_.end());
-  read_ = lines_.size();
-  return fresh;
-}
+std::vector<Log::Line> Log::takeNew(std::size_t* missed) { return lines_.takeSince(read_, missed); }
 
 bool Log::contains(std::string_view fragment) const {
-  for (const Line& line : lines_) {
+  for (const Line& line : lines_.kept()) {
     if (line.text.find(fragment) != std::string::npos) return true;
   }
   return false;

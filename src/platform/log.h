@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/bounded_history.h"
 
 namespace vx {
 
@@ -24,9 +27,13 @@ class Log {
   void error(std::string_view text) { write(LogLevel::Error, text); }
   void write(LogLevel level, std::string_view text);
 
-  const std::vector<Line>& lines() const { return lines_; }
-  // Lines written since the previous call (the console's `log`).
-  std::vector<Line> takeNew();
+  // The newest lines are kept, so a game that runs for hours holds a bounded log.
+  static constexpr std::size_t kKeptLines = 1024;
+
+  const std::deque<Line>& lines() const { return lines_.kept(); }
+  // Lines written since the previous call (the console's `log`); `missed` counts those written
+  // since then but no longer kept.
+  std::vector<Line> takeNew(std::size_t* missed = nullptr);
   bool contains(std::string_view fragment) const;
 
   // Lines at or above this level are also printed to standard error.
@@ -38,7 +45,7 @@ class Log {
   static std::string_view levelName(LogLevel level);
 
  private:
-  std::vector<Line> lines_;
+  BoundedHistory<Line> lines_{kKeptLines};
   std::size_t read_ = 0;
   bool echo_ = false;
   LogLevel echoFrom_ = LogLevel::Warning;

@@ -42,6 +42,8 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
  public:
   std::string mesh = "cube";
   Material material;
+  // 0 to 1: how far the mesh glows white for a moment, when a shot lands on what it belongs to.
+  float flash = 0;
   static void describe(TypeBuilder<MeshRenderer>& t);
 };
 

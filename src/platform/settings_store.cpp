@@ -6,8 +6,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/folder_settings_backend.h"
 #include "platform/log.h"
-#include "platform/sqlite_settings_backend.h"
 
 namespace vx {
 
@@ -47,7 +47,7 @@ std::unique_ptr<SettingsStore> SettingsStore::openFolder(const std::filesystem::
     log.error("settings: cannot create the folder " + folder.string() + " (" + ec.message() +
               "); progress is kept in memory only");
   } else {
-    backend = SqliteSettingsBackend::open(folder / "settings.db", log);
+    backend = openFolderSettingsBackend(folder, log);
   }
   if (!backend) backend = std::make_unique<MemoryBackend>();
   return std::make_unique<SettingsStore>(std::move(backend), &log);
@@ -129,8 +129,9 @@ bool SettingsStore::flush() {
   if (!backend_->commit(changed_, deleted_, deleteAll_)) {
     if (log_) {
       std::size_t pending = changed_.size() + deleted_.size() + (deleteAll_ ? 1 : 0);
-      log_->error("settings: flush failed; " + std::to_string(pending) +
-                  " unsaved change(s) kept for the next flush");
+      const std::string reason = backend_->lastError();
+      log_->error("settings: flush failed" + (reason.empty() ? "" : " (" + reason + ")") + "; " +
+                  std::to_string(pending) + " unsaved change(s) kept for the next flush");
     }
     return false;
   }
@@ -138,6 +139,10 @@ bool SettingsStore::flush() {
   deleted_.clear();
   deleteAll_ = false;
   return true;
+}
+
+bool SettingsStore::flushAndWait(std::chrono::milliseconds timeout) {
+  return flush() && backend_->waitUntilDurable(timeout);
 }
 
 bool SettingsStore::dirty() const { return deleteAll_ || !changed_.empty() || !deleted_.empty(); }

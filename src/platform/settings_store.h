@@ -2,6 +2,7 @@
 // strings under case-sensitive keys, every read naming its default.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -19,12 +20,18 @@ class Log;
 class SettingsBackend {
  public:
   using Value = std::variant<std::int32_t, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
   virtual ~SettingsBackend() = default;
   // Every stored pair, read once when the store opens.
   virtual std::map<std::string, Value, std::less<>> loadAll() = 0;
   // Writes the changed pairs and removes the deleted keys in one transaction.
   virtual bool commit(const std::map<std::string, Value, std::less<>>& changed,
                       const std::map<std::string, bool, std::less<>>& deleted, bool deleteAll) = 0;
+  // Why the last commit was refused, for the store's complaint; empty when the medium cannot say.
+  virtual std::string lastError() const { return {}; }
+  // For a medium that writes after commit returns: waits until every commit so far is durable,
+  // at most `timeout`, and says whether they are. A medium that writes within commit already is.
+  virtual bool waitUntilDurable(std::chrono::milliseconds /*timeout*/) { return true; }
 };
 
 // The game-facing store. A write is visible to every later read at once; flush() makes it durable.
@@ -59,11 +66,15 @@ class SettingsStore {
   bool hasKey(std::string_view key) const;
   void deleteKey(std::string_view key);
   void deleteAll();
-  // Makes every value durable now. Returns false (and logs) when the medium refused the write;
-  // the values stay in memory and the next flush tries again.
+  // Makes every value durable now, or hands it to a medium that does so in the background (see
+  // flushAndWait). Returns false (and logs) when the medium refused the write; the values stay
+  // in memory and the next flush tries again.
   bool flush();
-  // True while there are writes that a flush has not made durable.
+  // True while there are writes that a flush has not handed to the medium.
   bool dirty() const;
+  // Flushes and waits, at most `timeout`, until the medium has made it durable (a medium may
+  // write in the background); true once it has.
+  bool flushAndWait(std::chrono::milliseconds timeout);
   // Where later complaints (a refused flush) go: the world hands over its own log.
   void setLog(Log* log) { log_ = log; }
 

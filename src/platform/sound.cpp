@@ -7,14 +7,11 @@ namespace vx {
 
 void Sound::record(SoundEvent event) {
   event.heard = event.heard && listenerOn;
-  history_.push_back(std::move(event));
+  history_.push(std::move(event));
 }
 
-std::vector<SoundEvent> Sound::takeNew(std::size_t& cursor) const {
-  std::vector<SoundEvent> fresh(history_.begin() + static_cast<std::ptrdiff_t>(cursor),
-                                history_.end());
-  cursor = history_.size();
-  return fresh;
+std::vector<SoundEvent> Sound::takeNew(std::size_t& cursor, std::size_t* missed) const {
+  return history_.takeSince(cursor, missed);
 }
 
 void AudioSource::playOneShot(const AudioClip& one, float volumeScale) {

@@ -2,10 +2,13 @@
 // what played. The window's audio device turns the record into real output.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/behaviour.h"
+#include "platform/bounded_history.h"
 
 namespace vx {
 
@@ -31,13 +34,17 @@ class Sound {
   bool listenerOn = true;
   float masterVolume = 1;
 
+  // The newest events are kept: enough for any reader that follows along frame by frame.
+  static constexpr std::size_t kKeptEvents = 1024;
+
   void record(SoundEvent event);
-  const std::vector<SoundEvent>& history() const { return history_; }
-  // Events since the previous call (the console's `sounds` and the audio device).
-  std::vector<SoundEvent> takeNew(std::size_t& cursor) const;
+  const std::deque<SoundEvent>& history() const { return history_.kept(); }
+  // Events since the previous call (the console's `sounds` and the audio device); `missed`
+  // counts those recorded since then but no longer kept.
+  std::vector<SoundEvent> takeNew(std::size_t& cursor, std::size_t* missed = nullptr) const;
 
  private:
-  std::vector<SoundEvent> history_;
+  BoundedHistory<SoundEvent> history_{kKeptEvents};
 };
 
 class AudioSource : public Behaviour<AudioSource> {

@@ -3,10 +3,13 @@
 #include "platform/sqlite_settings_backend.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -156,11 +159,11 @@ int openStore(const std::filesystem::path& file, Connection& db, Values& values,
   return rc & 0xff;
 }
 
-// Failures that say the file itself will never serve. A busy lock, a full disk or an I/O error say
-// nothing about the file's contents, so such a file is kept for the next start.
-bool fileIsUnusable(int code) {
+// Failures that say the file's contents will never serve. A busy lock, a full disk, an I/O error
+// or a file that cannot be opened say nothing about the contents, so such a file is kept.
+bool contentsUnusable(int code) {
   return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR ||
-         code == SQLITE_FORMAT || code == SQLITE_CANTOPEN || code == SQLITE_PERM;
+         code == SQLITE_FORMAT;
 }
 
 std::filesystem::path withSuffix(std::filesystem::path path, const std::string& suffix) {
@@ -168,17 +171,91 @@ std::filesystem::path withSuffix(std::filesystem::path path, const std::string& 
   return path;
 }
 
+enum class Presence { Absent, Present, Unknown };
+
+// Unknown when the name cannot be looked up at all (a folder we may not search): never taken for
+// "free" or for "taken".
+Presence presenceOf(const std::filesystem::path& path, std::error_code& ec) {
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    ec.clear();
+    return Presence::Absent;
+  }
+  return ec ? Presence::Unknown : Presence::Present;
+}
+
 bool pathExists(const std::filesystem::path& path) {
   std::error_code ec;
-  return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+  return presenceOf(path, ec) == Presence::Present;
+}
+
+// Why nothing can be written beside `file`, or "" when the folder and the journal names look
+// writable. Such a folder says nothing about whether the store in it is damaged.
+std::string unwritableBecause(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    return "cannot write in " + folder.string() + ": " + std::strerror(errno);
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const std::filesystem::path name = withSuffix(file, suffix);
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(name, ec);
+    if (status.type() == std::filesystem::file_type::not_found) continue;
+    if (ec) return name.string() + ": " + ec.message();
+    if (status.type() != std::filesystem::file_type::regular)
+      return name.string() + " is not a file";
+    if (::access(name.c_str(), W_OK) != 0) return name.string() + ": " + std::strerror(errno);
+  }
+  return {};
+}
+
+// Reads a store that cannot be written: through SQLite's read-only mode, and, when that needs
+// journal files that cannot be made, as an unchanging file (a clean store keeps everything in the
+// main file).
+int readStoreOnly(const std::filesystem::path& file, Values& values, std::size_t& skipped,
+                  std::string& reason) {
+  std::string uri = "file:";
+  for (const char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+      uri += kHex[static_cast<unsigned char>(c) & 0xf];
+    } else {
+      uri += c;
+    }
+  }
+  int rc = SQLITE_CANTOPEN;
+  for (const char* mode : {"?mode=ro", "?mode=ro&immutable=1"}) {
+    values.clear();
+    skipped = 0;
+    sqlite3* raw = nullptr;
+    rc = sqlite3_open_v2((uri + mode).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                         nullptr);
+    Connection db(raw);
+    if (rc == SQLITE_OK) rc = readAll(raw, values, skipped);
+    if (rc == SQLITE_OK) return rc;
+    reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+  }
+  values.clear();
+  return rc & 0xff;
 }
 
 // The first `<file>.corrupt-<N>` not yet taken, so that an earlier damaged file is never lost.
-std::filesystem::path freeAsideName(const std::filesystem::path& file) {
-  for (int n = 1;; ++n) {
+// Empty, with the reason in `error`, when the names cannot be looked up.
+std::filesystem::path freeAsideName(const std::filesystem::path& file, std::string& error) {
+  for (int n = 1; n < 10000; ++n) {
     std::filesystem::path candidate = withSuffix(file, ".corrupt-" + std::to_string(n));
-    if (!pathExists(candidate)) return candidate;
+    std::error_code ec;
+    const Presence presence = presenceOf(candidate, ec);
+    if (presence == Presence::Absent) return candidate;
+    if (presence == Presence::Unknown) {
+      error = candidate.string() + ": " + ec.message();
+      return {};
+    }
   }
+  error = "too many damaged files are kept already";
+  return {};
 }
 
 // Moves the file and its journal files. A journal left behind would be replayed into the fresh
@@ -216,40 +293,57 @@ std::unique_ptr<SqliteSettingsBackend> SqliteSettingsBackend::open(
   Values values;
   std::size_t skipped = 0;
   std::string reason;
+  bool readOnly = false;
   const int rc = openStore(file, db, values, skipped, reason);
   if (rc != SQLITE_OK) {
-    if (!fileIsUnusable(rc) || !pathExists(file)) {
-      log.error("settings: cannot open " + file.string() + " (" + reason +
-                "); progress is kept in memory only");
-      return nullptr;
-    }
-    const std::filesystem::path aside = freeAsideName(file);
-    std::string moveError;
-    if (!moveAside(file, aside, moveError)) {
-      log.error("settings: " + file.string() + " is unreadable (" + reason +
-                ") and could not be moved to " + aside.string() + " (" + moveError +
-                "); progress is kept in memory only");
-      return nullptr;
-    }
-    log.warning("settings: " + file.string() + " was unreadable (" + reason + "); moved it to " +
-                aside.string() + " and started from defaults");
-    if (openStore(file, db, values, skipped, reason) != SQLITE_OK) {
-      log.error("settings: cannot create " + file.string() + " (" + reason +
-                "); progress is kept in memory only");
-      return nullptr;
+    const std::string unwritable = unwritableBecause(file);
+    if (!unwritable.empty() || !contentsUnusable(rc) || !pathExists(file)) {
+      // The folder, not the store, is in the way: show what the store holds, and say plainly
+      // that nothing played from now on will last.
+      std::string readReason;
+      if (!pathExists(file) || readStoreOnly(file, values, skipped, readReason) != SQLITE_OK) {
+        log.error("settings: cannot open " + file.string() + " (" +
+                  (unwritable.empty() ? reason : unwritable) +
+                  "); progress is kept in memory only");
+        return nullptr;
+      }
+      log.warning("settings: cannot write to " + file.string() + " (" +
+                  (unwritable.empty() ? reason : unwritable) +
+                  "); the stored progress is shown, but nothing will be saved");
+      readOnly = true;
+    } else {
+      std::string searchError;
+      const std::filesystem::path aside = freeAsideName(file, searchError);
+      std::string moveError;
+      if (aside.empty() || !moveAside(file, aside, moveError)) {
+        log.error("settings: " + file.string() + " is unreadable (" + reason + ") and could not " +
+                  (aside.empty() ? "be moved aside (" + searchError
+                                 : "be moved to " + aside.string() + " (" + moveError) +
+                  "); progress is kept in memory only");
+        return nullptr;
+      }
+      log.warning("settings: " + file.string() + " was unreadable (" + reason + "); moved it to " +
+                  aside.string() + " and started from defaults");
+      if (openStore(file, db, values, skipped, reason) != SQLITE_OK) {
+        log.error("settings: cannot create " + file.string() + " (" + reason +
+                  "); progress is kept in memory only");
+        return nullptr;
+      }
     }
   }
   if (skipped > 0) {
     log.warning("settings: ignored " + plural(skipped, "unreadable entry", "unreadable entries") +
                 " in " + file.string());
   }
-  return std::unique_ptr<SqliteSettingsBackend>(
+  auto backend = std::unique_ptr<SqliteSettingsBackend>(
       new SqliteSettingsBackend(db.release(), file, log, std::move(values)));
+  backend->readOnly_ = readOnly;
+  return backend;
 }
 
 SqliteSettingsBackend::SqliteSettingsBackend(sqlite3* db, std::filesystem::path file, Log& log,
                                              Values firstRead)
-    : db_(db), file_(std::move(file)), log_(log), firstRead_(std::move(firstRead)) {}
+    : db_(db), file_(std::move(file)), log_(&log), firstRead_(std::move(firstRead)) {}
 
 SqliteSettingsBackend::~SqliteSettingsBackend() { sqlite3_close_v2(db_); }
 
@@ -260,8 +354,9 @@ std::map<std::string, Value, std::less<>> SqliteSettingsBackend::loadAll() {
   }
   Values values;
   std::size_t skipped = 0;
-  if (readAll(db_, values, skipped) != SQLITE_OK) {
-    log_.error("settings: cannot read " + file_.string() + " (" + sqlite3_errmsg(db_) + ")");
+  if (db_ == nullptr) return values;
+  if (readAll(db_, values, skipped) != SQLITE_OK && log_) {
+    log_->error("settings: cannot read " + file_.string() + " (" + sqlite3_errmsg(db_) + ")");
   }
   return values;
 }
@@ -269,6 +364,8 @@ std::map<std::string, Value, std::less<>> SqliteSettingsBackend::loadAll() {
 bool SqliteSettingsBackend::commit(const std::map<std::string, Value, std::less<>>& changed,
                                    const std::map<std::string, bool, std::less<>>& deleted,
                                    bool deleteAll) {
+  // The player was told at open that nothing is saved; the values live on in memory.
+  if (readOnly_) return true;
   // IMMEDIATE takes the write lock up front, so a second copy waits at BEGIN (within the busy
   // timeout) instead of failing halfway through.
   const bool begun = exec(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
@@ -295,9 +392,9 @@ bool SqliteSettingsBackend::commit(const std::map<std::string, Value, std::less<
   }
   if (ok) ok = exec(db_, "COMMIT") == SQLITE_OK;
   if (ok) return true;
-  const std::string reason = sqlite3_errmsg(db_);
+  lastError_ = "cannot save to " + file_.string() + " (" + sqlite3_errmsg(db_) + ")";
   if (begun) exec(db_, "ROLLBACK");
-  log_.error("settings: cannot save to " + file_.string() + " (" + reason + ")");
+  if (log_) log_->error("settings: " + lastError_);
   return false;
 }
 

@@ -2,13 +2,11 @@
 
 #include <fstream>
 #include <iterator>
-#include <limits>
 #include <string>
 #include <system_error>
 
-#include <stb/stb_image.h>
-
 #include "platform/log.h"
+#include "platform/picture_decoder.h"
 
 namespace vx {
 
@@ -36,34 +34,20 @@ std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::pa
 
 std::shared_ptr<Texture> decodeImage(std::span<const std::uint8_t> bytes, std::string name,
                                      Log& log) {
-  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-    log.warning("picture " + name + " is empty or too large");
+  if (bytes.empty()) {
+    log.warning("picture " + name + " is empty");
     return nullptr;
   }
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  // A small file can claim a vast canvas; its header is read before any pixel is.
-  if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
-                            &channels) &&
-      (width > kMaxPictureSide || height > kMaxPictureSide)) {
-    log.warning("picture " + name + " is too large: " + std::to_string(width) + "x" +
-                std::to_string(height));
-    return nullptr;
-  }
-  stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width,
-                                          &height, &channels, 4);
-  if (!pixels) {
-    log.warning("picture " + name + " cannot be decoded: " + stbi_failure_reason());
+  PictureDecoding decoded = decodePicture(bytes, kMaxPictureSide);
+  if (!decoded.picture) {
+    log.warning("picture " + name + " cannot be decoded: " + decoded.error);
     return nullptr;
   }
   auto texture = std::make_shared<Texture>();
   texture->name = std::move(name);
-  texture->width = width;
-  texture->height = height;
-  const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-  texture->rgba.assign(pixels, pixels + size);
-  stbi_image_free(pixels);
+  texture->width = decoded.picture->width;
+  texture->height = decoded.picture->height;
+  texture->rgba = std::move(decoded.picture->rgba);
   return texture;
 }
 

@@ -27,7 +27,8 @@ struct Texture {
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& path, Log& log);
 // Pictures wider or taller than this are refused rather than decoded.
 inline constexpr int kMaxPictureSide = 8192;
-// A texture from PNG or JPEG bytes, or nullptr (logged) when they are not a picture or too large.
+// A texture from PNG or JPEG bytes, or nullptr (logged) when they are not a picture, are damaged
+// or are too large; every other format is refused.
 std::shared_ptr<Texture> decodeImage(std::span<const std::uint8_t> bytes, std::string name,
                                      Log& log);
 

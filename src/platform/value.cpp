@@ -1,6 +1,7 @@
 #include "platform/value.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -82,7 +83,12 @@ std::optional<float> parseFloat(std::string_view text) {
   char* end = nullptr;
   errno = 0;
   const float result = std::strtof(copy.c_str(), &end);
-  if (end != copy.c_str() + copy.size() || errno == ERANGE) return std::nullopt;
+  // C libraries disagree on whether a value near zero that keeps fewer bits (1e-45) is out of
+  // range; refusing only what overflows or vanishes to zero reads the same text everywhere.
+  if (end != copy.c_str() + copy.size() ||
+      (errno == ERANGE && (std::isinf(result) || result == 0))) {
+    return std::nullopt;
+  }
   return result;
 }
 

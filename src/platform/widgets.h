@@ -44,6 +44,9 @@ class Text : public Behaviour<Text> {
   Color color{1, 1, 1, 1};
   TextAlign alignment = TextAlign::MiddleCenter;
   bool bold = false;
+  // Drawn shortened, ending in an ellipsis, when wider than its rectangle or the screen (for text
+  // of any length, such as the player's name).
+  bool ellipsis = false;
   static void describe(TypeBuilder<Text>& t);
 };
 

@@ -208,6 +208,8 @@ bool ZetAdsManager::is_facebookRewardedVideoReady() const { return m_reward_isLo
 void ZetAdsManager::videoLoaded() {
   m_reward_isLoaded = true;
   m_reward_didClose = false;
+  m_reward_isValidated = false;
+  m_reward_notValidated = false;
   log("RewardedVideo ad loaded.");
 }
 
@@ -217,10 +219,14 @@ void ZetAdsManager::videoFailed(const std::string& error) {
 
 void ZetAdsManager::videoImpression() { log("RewardedVideo ad logged impression."); }
 void ZetAdsManager::videoClicked() { log("RewardedVideo ad clicked."); }
-void ZetAdsManager::rewardValidated() { log("Rewarded video ad validated by server"); }
+void ZetAdsManager::rewardValidated() {
+  log("Rewarded video ad validated by server");
+  m_reward_isValidated = true;
+}
 
 void ZetAdsManager::rewardNotValidated() {
   log("Rewarded video ad not validated, or no response from server");
+  m_reward_notValidated = true;
 }
 
 void ZetAdsManager::videoClosed(const std::shared_ptr<vx::ads::RewardedVideo>& closed) {
@@ -246,6 +252,8 @@ void ZetAdsManager::describe(vx::TypeBuilder<ZetAdsManager>& t) {
       .field("rewardedVideoAd", &ZetAdsManager::rewardedVideoAd)
       .field("m_reward_isLoaded", &ZetAdsManager::m_reward_isLoaded)
       .field("m_reward_didClose", &ZetAdsManager::m_reward_didClose)
+      .field("m_reward_isValidated", &ZetAdsManager::m_reward_isValidated)
+      .field("m_reward_notValidated", &ZetAdsManager::m_reward_notValidated)
       .field("facebookInterstialID", &ZetAdsManager::facebookInterstialID)
       .field("facebookBannerID", &ZetAdsManager::facebookBannerID)
       .field("facebookVideoAdID", &ZetAdsManager::facebookVideoAdID)

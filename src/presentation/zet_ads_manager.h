@@ -29,6 +29,10 @@ class ZetAdsManager : public vx::Behaviour<ZetAdsManager> {
   std::shared_ptr<vx::ads::RewardedVideo> rewardedVideoAd;
   bool m_reward_isLoaded = false;
   bool m_reward_didClose = false;
+  // The network's server vouched for (or would not vouch for) the reward of the current
+  // rewarded video, watched to its end; the game pays only on the first.
+  bool m_reward_isValidated = false;
+  bool m_reward_notValidated = false;
   std::string facebookInterstialID = kInterstitialPlacementId;
   std::string facebookBannerID = kBannerPlacementId;
   std::string facebookVideoAdID = kRewardedVideoPlacementId;

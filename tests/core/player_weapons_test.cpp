@@ -18,7 +18,11 @@ class FakeDroidFire : public vx::Behaviour<FakeDroidFire> {
  public:
   float Health = 100;
   int counted = 0;
-  void DroidKChallangeKoSamajhneyWala() { ++counted; }
+  int* tally = nullptr;  // shared by droids that each carry their own controller
+  void DroidKChallangeKoSamajhneyWala() {
+    ++counted;
+    if (tally) ++*tally;
+  }
   static void describe(vx::TypeBuilder<FakeDroidFire>& t) {
     t.name("DroidFire")
         .field("Health", &FakeDroidFire::Health)
@@ -263,6 +267,23 @@ TEST_F(ShipWeaponsTest, TheBombScoresAnEnemyRemovedMeanwhileButSkipsRemovedDroid
   step(3);
   EXPECT_EQ(ui->DistanceOfShoot, 1000 + 999);
   EXPECT_EQ(counter.counted, 1);
+}
+
+// The droids carry their own controllers, as in the game: the last one left must still find a
+// controller to count itself through on the frame it goes.
+TEST_F(ShipWeaponsTest, TheBombCountsEveryDroidEvenWhenItCarriesTheLastController) {
+  startShip();
+  for (int droidCount : {1, 2, 3}) {
+    player->NoOfBombs = 1;
+    int tally = 0;
+    for (int i = 0; i < droidCount; ++i) {
+      tagged("Droid(Clone)", "Droids").add<FakeDroidFire>().tally = &tally;
+    }
+    player->DestroyAllEnemies();
+    step(droidCount + 1);
+    EXPECT_EQ(tally, droidCount) << droidCount << " droids";
+    EXPECT_EQ(world.findWithTag("Droids"), nullptr);
+  }
 }
 
 TEST_F(ShipWeaponsTest, ABombTakesTwentyFromTheBossOnce) {

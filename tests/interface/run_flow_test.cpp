@@ -145,6 +145,45 @@ TEST_F(RunFlowTest, TheMenuButtonBanksTheStarsAndOpensScreenOneThroughTheLoader)
   EXPECT_EQ(world.scenes().currentName(), "CheckScene");
 }
 
+// The advertising manager outlives the scene that the way out unloads at once, and it is the one
+// that takes the full-screen adverts down two seconds later, in whatever scene is up by then.
+TEST_F(RunFlowTest, LeavingARunDestroysTheFullScreenAdvertsTwoSecondsLaterInTheNextScene) {
+  for (const char* way : {"Main_Menu", "Restart_Button_Game"}) {
+    SCOPED_TRACE(way);
+    world.loadScene(kGameSceneIndex);
+    startRun(world, Controls::Tilt);
+    stepSeconds(2);
+    ZetAdsManager* manager = ZetAdsManager::Instance.get();
+    ASSERT_TRUE(manager && manager->isLoaded && manager->m_reward_isLoaded);
+    manager->ShowInterstitial();  // as leaving may show it
+    const std::shared_ptr<vx::ads::Interstitial> shownAdvert = manager->interstitialAd;
+    ASSERT_TRUE(shownAdvert && shownAdvert->isShowing());
+    const std::shared_ptr<vx::ads::RewardedVideo> video = manager->rewardedVideoAd;
+    const std::size_t before = world.log().lines().size();
+    const auto logged = [&](const std::string& text) {
+      int n = 0;
+      for (std::size_t i = before; i < world.log().lines().size(); ++i) {
+        n += world.log().lines()[i].text == text ? 1 : 0;
+      }
+      return n;
+    };
+    if (std::string(way) == "Main_Menu") {
+      ui().Main_Menu();
+    } else {
+      ui().Restart_Button_Game();
+    }
+    stepSeconds(1.9f);
+    EXPECT_EQ(world.scenes().currentName(), "CheckScene");
+    EXPECT_EQ(logged("InterstitialAdTest was destroyed!"), 0);
+    stepSeconds(0.2f);
+    EXPECT_EQ(logged("InterstitialAdTest was destroyed!"), 1);
+    EXPECT_EQ(logged("RewardedVideoAdTest was destroyed!"), 1);
+    EXPECT_TRUE(shownAdvert->isDisposed()) << "the advert shown on leaving is taken down";
+    EXPECT_FALSE(shownAdvert->isShowing());
+    EXPECT_TRUE(video->isDisposed());
+  }
+}
+
 TEST_F(RunFlowTest, ExitingForgetsTheGalaxySoTheNextStartHoldsGalaxyZero) {
   write(world.settings(), keys::Passed_Levels, 5);
   step();
@@ -333,6 +372,58 @@ TEST_F(RunFlowTest, AVideoWhoseScreenEndsWithoutACloseEarnsNothingAndSaysSo) {
   EXPECT_EQ(label("+2 Kryptonites."), nullptr);
   stepSeconds(2.1f);
   EXPECT_EQ(label("No Luck! Skipped."), nullptr);
+}
+
+// What a video offered on the death screen comes to, by how it ends: only a video the network
+// reports watched to the end pays, and each other ending says what happened.
+TEST_F(RunFlowTest, AVideoPaysOnlyWhenTheNetworkReportsItWatchedToTheEnd) {
+  struct Case {
+    const char* ending;
+    bool tappedAway;
+    bool serverAccepts;
+    bool disposedBeforeShow;
+    std::int32_t lives;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"watched to the end", false, true, false, 2, "+2 Kryptonites."},
+      {"tapped away at once", true, true, false, 0, "No Luck! Skipped."},
+      {"watched, the server says no", false, false, false, 0, "Check Your Network Connection"},
+      {"could not be shown", false, true, true, 0, "Check Your Network Connection"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ending);
+    world.settings().deleteAll();
+    world.loadScene(kGameSceneIndex);
+    startRun(world, Controls::Tilt);
+    stepSeconds(2);
+    ZetAdsManager* manager = ZetAdsManager::Instance.get();
+    ASSERT_TRUE(manager && manager->m_reward_isLoaded);
+    manager->object().get<vx::ads::AdNetwork>()->validatesRewards = c.serverAccepts;
+    if (c.disposedBeforeShow) manager->RewardedVideoAdDestroy();
+    die();
+    ui().ResumeButton();
+    ASSERT_TRUE(ui().LowKryp);
+    ui().EarnReward();
+    step(2);
+    if (c.tappedAway) {
+      vx::Object* page = world.find("RewardedVideoAdvert");
+      ASSERT_NE(page, nullptr);
+      vx::clickWidget(*page);
+    }
+    stepSeconds(c.tappedAway || c.disposedBeforeShow ? 0.2f : 6);
+    EXPECT_EQ(ui().lives, c.lives);
+    EXPECT_EQ(stored(keys::Lives), c.lives);
+    EXPECT_EQ(ui().LowKryp, c.lives == 0);
+    for (const char* outcome :
+         {"+2 Kryptonites.", "No Luck! Skipped.", "Check Your Network Connection"}) {
+      EXPECT_EQ(label(outcome) != nullptr, std::string(outcome) == c.label) << outcome;
+    }
+    // The death screen and its counters show the new state while the ship is still down.
+    EXPECT_TRUE(player().dead);
+    EXPECT_EQ(ui().ScoreBar[0]->text, std::to_string(c.lives));
+    EXPECT_EQ(livesText(), "Use 1");
+  }
 }
 
 TEST_F(RunFlowTest, WithNoVideoLoadedTheRewardButtonAsksToCheckTheNetwork) {

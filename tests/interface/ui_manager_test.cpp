@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -461,6 +463,30 @@ TEST_F(UIManagerTest, BankingAddsTheRunsStarsToThoseOwnedAndASaleSetsThem) {
   EXPECT_EQ(stored(keys::maxScore), 150);
   ui->SaveSoldMaxScore(40);
   EXPECT_EQ(stored(keys::maxScore), 40);
+}
+
+TEST_F(UIManagerTest, CountersNearTheirLimitStopThereInsteadOfWrappingRound) {
+  constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+  write(world.settings(), keys::maxScore, kTop - 10);
+  ui->SaveMaxScore(25);
+  EXPECT_EQ(stored(keys::maxScore), kTop);
+
+  write(world.settings(), keys::Lives, kTop - 1);
+  step();
+  ui->livesCount(1);
+  ui->livesCount(1);
+  EXPECT_EQ(stored(keys::Lives), kTop);
+  ui->earnedReward();
+  EXPECT_EQ(stored(keys::Lives), kTop);
+  write(world.settings(), keys::maxScore, 1000);
+  ui->BuyKryptonite();
+  EXPECT_EQ(ui->lives, kTop);
+  EXPECT_EQ(stored(keys::Lives), kTop);
+
+  ui->NumberOfGames = kTop;
+  ui->score = 39;
+  ui->UpdateScore(1);
+  EXPECT_EQ(stored(keys::NumberOfGames), kTop);
 }
 
 TEST_F(UIManagerTest, FiringTakesAMissileAndDeathHidesTheMissilePanel) {

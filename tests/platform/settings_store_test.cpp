@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "support/test_folder.h"
 
 namespace vx {
 namespace {
@@ -64,12 +65,7 @@ std::vector<std::string> query(const fs::path& file, const std::string& sql) {
 // A fresh folder per test, removed afterwards.
 class SettingsFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("vx_settings_" + std::to_string(getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-  }
+  void SetUp() override { folder_ = testing::freshTestFolder("vx_settings"); }
   void TearDown() override { fs::remove_all(folder_); }
 
   std::unique_ptr<SettingsStore> open() { return SettingsStore::openFolder(folder_, log_); }

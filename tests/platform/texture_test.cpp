@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 #include "platform/log.h"
@@ -35,6 +36,83 @@ TEST(Pictures, APngDecodesToItsPixelsTopRowFirst) {
   EXPECT_EQ(texture->width, 2);
   EXPECT_EQ(texture->height, 2);
   EXPECT_EQ(texture->rgba, pixels);
+}
+
+void appendTo(void* context, void* data, int size) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+  const auto* begin = static_cast<const std::uint8_t*>(data);
+  out->insert(out->end(), begin, begin + size);
+}
+
+std::vector<std::uint8_t> bytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+
+TEST(Pictures, AJpegDecodesToOpaquePixelsCloseToItsColours) {
+  const std::vector<std::uint8_t> rgb(8 * 8 * 3, 0);
+  std::vector<std::uint8_t> colours = rgb;
+  for (std::size_t i = 0; i < colours.size(); i += 3) colours[i] = 200;  // a red square
+  std::vector<std::uint8_t> bytes;
+  stbi_write_jpg_to_func(appendTo, &bytes, 8, 8, 3, colours.data(), 95);
+  Log log;
+  const auto texture = decodeImage(bytes, "FbPictures", log);
+  ASSERT_NE(texture, nullptr);
+  ASSERT_EQ(texture->width, 8);
+  ASSERT_EQ(texture->height, 8);
+  ASSERT_EQ(texture->rgba.size(), 8u * 8u * 4u);
+  EXPECT_NEAR(texture->rgba[0], 200, 8);
+  EXPECT_NEAR(texture->rgba[1], 0, 8);
+  EXPECT_EQ(texture->rgba[3], 255);
+}
+
+TEST(Pictures, EveryFormatButPngAndJpegIsRefusedUndecoded) {
+  const std::vector<std::uint8_t> rgba(4 * 4 * 4, 120);
+  std::vector<std::uint8_t> bmp;
+  stbi_write_bmp_to_func(appendTo, &bmp, 4, 4, 4, rgba.data());
+  std::vector<std::uint8_t> tga;
+  stbi_write_tga_to_func(appendTo, &tga, 4, 4, 4, rgba.data());
+  std::vector<std::uint8_t> pnm = bytesOf("P6\n2 2\n255\n");
+  pnm.resize(pnm.size() + 12, 50);
+  // Sixteen bits a sample: the depth whose reading overran its buffer in older decoders.
+  std::vector<std::uint8_t> deepPnm = bytesOf("P6\n1 1\n65535\n");
+  deepPnm.resize(deepPnm.size() + 6, 50);
+  std::vector<std::uint8_t> gif = bytesOf("GIF89a");
+  gif.insert(gif.end(),
+             {1, 0, 1, 0, 0, 0, 0, ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 'D', 1, 0, ';'});
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  } cases[] = {{"BMP", bmp}, {"TGA", tga}, {"PNM", pnm}, {"16-bit PNM", deepPnm}, {"GIF", gif}};
+  for (const auto& c : cases) {
+    Log log;
+    EXPECT_EQ(decodeImage(c.bytes, "FbPictures", log), nullptr) << c.what;
+    EXPECT_TRUE(log.contains("not a PNG or JPEG picture")) << c.what;
+  }
+}
+
+TEST(Pictures, ADamagedJpegIsRefusedRatherThanShownHalfGrey) {
+  const std::vector<std::uint8_t> rgb(16 * 16 * 3, 90);
+  std::vector<std::uint8_t> bytes;
+  stbi_write_jpg_to_func(appendTo, &bytes, 16, 16, 3, rgb.data(), 90);
+  bytes.resize(bytes.size() - 40);
+  Log log;
+  EXPECT_EQ(decodeImage(bytes, "FbPictures", log), nullptr);
+  EXPECT_TRUE(log.contains("FbPictures cannot be decoded"));
+}
+
+TEST(Pictures, AJpegClaimingAVastCanvasIsRefusedFromItsHeader) {
+  const std::vector<std::uint8_t> rgb(2 * 2 * 3, 90);
+  std::vector<std::uint8_t> bytes;
+  stbi_write_jpg_to_func(appendTo, &bytes, 2, 2, 3, rgb.data(), 90);
+  // The baseline frame header: marker, length, precision, then height and width.
+  for (std::size_t at = 2; at + 8 < bytes.size(); ++at) {
+    if (bytes[at] == 0xFF && bytes[at + 1] == 0xC0) {
+      bytes[at + 5] = 0x27;  // height 10000
+      bytes[at + 6] = 0x10;
+      break;
+    }
+  }
+  Log log;
+  EXPECT_EQ(decodeImage(bytes, "claim", log), nullptr);
+  EXPECT_TRUE(log.contains("too large: 2x10000"));
 }
 
 TEST(Pictures, BytesThatAreNoPictureAreAnOrdinaryLoggedFailure) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <limits>
+#include <optional>
+
 #include "platform/value.h"
 
 namespace vx {
@@ -21,6 +25,23 @@ TEST(ValueText, FloatsPrintInTheShortestFormThatReadsBack) {
   for (const Case& c : cases) {
     EXPECT_EQ(formatFloat(c.value), c.text);
     EXPECT_EQ(std::get<float>(*parseValue(c.text, ValueKind::Float)), c.value);
+  }
+}
+
+TEST(ValueText, FloatsNearZeroReadAsTheirValueAndOnlyOverflowOrUnderflowToZeroIsRefused) {
+  const float tiny = std::numeric_limits<float>::denorm_min();
+  EXPECT_EQ(formatFloat(tiny), "1e-45");
+  struct Case {
+    const char* text;
+    float value;
+  };
+  for (const Case& c : {Case{"1e-45", tiny}, Case{"-1e-38", -1e-38f}, Case{"0e-99", 0.0f}}) {
+    const std::optional<Value> parsed = parseValue(c.text, ValueKind::Float);
+    ASSERT_TRUE(parsed) << c.text;
+    EXPECT_EQ(std::get<float>(*parsed), c.value) << c.text;
+  }
+  for (const char* text : {"1e-50", "-1e-46", "1e39", "-3.5e38"}) {
+    EXPECT_FALSE(parseValue(text, ValueKind::Float)) << text;
   }
 }
 

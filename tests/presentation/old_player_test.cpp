@@ -75,7 +75,9 @@ class OldPlayerTest : public ::testing::Test {
     old->onTriggerEnter(other.add<vx::SphereCollider>());
     return other;
   }
-  std::vector<vx::SoundEvent> sounds() { return world.sound().history(); }
+  std::vector<vx::SoundEvent> sounds() {
+    return {world.sound().history().begin(), world.sound().history().end()};
+  }
   int countNamed(const std::string& name) const {
     int count = 0;
     for (vx::Object* object : world.objects()) {

@@ -33,7 +33,7 @@ void AudioBridge::update(vx::World& world) {
     if (!event.heard || !device_) continue;
     const bool oneShot = event.kind == vx::SoundEvent::Kind::OneShot ||
                          (event.kind == vx::SoundEvent::Kind::Play && !loops(world, event.source));
-    if (oneShot) device_->play(event.clip, event.volume);
+    if (oneShot) device_->play(event.clip, event.volume, event.source, world.time().unscaledTime);
   }
   const std::string music = playingMusic(world);
   if (music != music_) {

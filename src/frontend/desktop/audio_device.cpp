@@ -14,6 +14,7 @@
 #include <string>
 
 #include "frontend/audio/clip_catalogue.h"
+#include "frontend/audio/voice_limit.h"
 
 namespace vx {
 
@@ -55,6 +56,8 @@ struct AudioDevice::Impl {
   bool canDisconnect = false;
 
   std::map<std::string, ALuint, std::less<>> buffers;  // 0: the clip could not be made
+  std::map<std::string, float, std::less<>> lengths;   // in seconds, of the clips made
+  VoiceLimit limit;
   std::array<ALuint, kVoices> voices{};
   std::array<std::uint64_t, kVoices> startedAt{};
   std::uint64_t plays = 0;
@@ -105,6 +108,7 @@ struct AudioDevice::Impl {
         alDeleteBuffers(1, &id);
         id = 0;
       }
+      lengths.emplace(std::string(name), clip.seconds());
     }
     buffers.emplace(std::string(name), id);
     return id;
@@ -213,6 +217,14 @@ void AudioDevice::play(std::string_view clip, float volume) {
   alSourcef(voice, AL_GAIN, std::max(0.0f, volume));
   alSourcePlay(voice);
   impl_->startedAt[i] = ++impl_->plays;
+}
+
+void AudioDevice::play(std::string_view clip, float volume, std::string_view source, double now) {
+  if (!impl_ || !impl_->effectsOn) return;
+  impl_->makeCurrent();
+  if (impl_->buffer(clip) == 0) return;
+  if (!impl_->limit.admit(source, clip, now, impl_->lengths.find(clip)->second)) return;
+  play(clip, volume);
 }
 
 void AudioDevice::setMusic(std::string_view clip) {

@@ -27,6 +27,9 @@ class AudioDevice {
 
   // Starts a one-shot of the named clip at `volume` (1 is as made), overlapping whatever plays.
   void play(std::string_view clip, float volume);
+  // The same, asked for by the object `source` at `now` seconds: a clip it keeps starting while
+  // earlier starts still sound is heard only a few times a second.
+  void play(std::string_view clip, float volume, std::string_view source, double now);
   // The looping background clip; an empty name stops the music.
   void setMusic(std::string_view clip);
   // Music switched back on starts its loop from the beginning.

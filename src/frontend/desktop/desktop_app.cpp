@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cctype>
 #include <ctime>
 #include <iomanip>
 #include <random>
@@ -16,9 +17,11 @@
 #include "frontend/desktop/mesh_cache.h"
 #include "frontend/desktop/run_controls.h"
 #include "frontend/desktop/scene_renderer.h"
+#include "frontend/desktop/screen_orientation.h"
 #include "frontend/desktop/texture_cache.h"
 #include "frontend/desktop/ui_renderer.h"
 #include "frontend/desktop/window.h"
+#include "frontend/native/exit_signals.h"
 #include "platform/world.h"
 
 namespace vx::desktop {
@@ -65,7 +68,13 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
   app->dataDir_ = options.dataDir ? *options.dataDir : vx::SettingsStore::defaultFolder();
   vx::WorldOptions worldOptions;
   worldOptions.seed = options.seed ? *options.seed : freshSeed();
-  worldOptions.settings = vx::SettingsStore::openFolder(app->dataDir_, app->storeLog_);
+  if (!options.memoryStore) {
+    vx::native::StoreKeeper::Opened opened =
+        vx::native::StoreKeeper::open(app->dataDir_, app->storeLog_);
+    app->keeper_ = std::move(opened.keeper);
+    worldOptions.settings = std::move(opened.store);
+    app->folderInUse_ = opened.inUse;
+  }
   app->world_ = std::make_unique<vx::World>(std::move(worldOptions));
   vx::World& world = *app->world_;
   world.log().echoToStderr(vx::LogLevel::Warning);
@@ -78,6 +87,15 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
   if (!app->scene_) return nullptr;
   app->interface_ = UiRenderer::create(*app->textures_, error);
   if (!app->interface_) return nullptr;
+  if (!app->folderInUse_.empty()) {
+    // Said in the window as well as on the terminal, which a player starting from a menu never
+    // sees; the window closes by itself after a while and the program ends with an error.
+    errors << "vantraxis: " << app->folderInUse_ << '\n';
+    app->folderInUse_[0] = static_cast<char>(std::toupper(app->folderInUse_[0]));
+    app->exitCode_ = 1;
+    app->lastFrame_ = FrameClock::Clock::now();
+    return app;
+  }
   app->renderScale_ = options.renderScale.value_or(1.0f);
 
   if (!options.mute) {
@@ -89,7 +107,7 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
 
   // The screen's size first: the scene sizes its overlay labels' text by it.
   app->screen_ = app->window_->framebufferSize();
-  world.resizeScreen(app->screen_.x, app->screen_.y);
+  applyScreenSize(world, app->screen_);
   world.input().controls = vx::DeviceControls::KeyboardMousePad;
   game::registerScenes(world);
   world.loadScene(game::kGameSceneIndex);
@@ -106,6 +124,12 @@ bool DesktopApp::frame() {
   lastFrame_ = start;
 
   window_->pollEvents();
+  if (!folderInUse_.empty()) return showFolderInUse(start);
+  if (const int signal = vx::native::exitSignal(); signal != 0) {
+    exitCode_ = vx::native::exitCodeFor(signal);
+    report();
+    return false;
+  }
   if (window_->shouldClose() || world_->application().quitRequested) {
     report();
     return false;
@@ -113,7 +137,7 @@ bool DesktopApp::frame() {
   const glm::ivec2 framebuffer = window_->framebufferSize();
   if (framebuffer != screen_ && framebuffer.x > 0 && framebuffer.y > 0) {
     screen_ = framebuffer;
-    world_->resizeScreen(framebuffer.x, framebuffer.y);
+    applyScreenSize(*world_, framebuffer);
   }
 
   const WindowInput& in = window_->input();
@@ -137,6 +161,11 @@ bool DesktopApp::frame() {
     togglePause(*world_);  // the pad's B closes the pause screen as Escape does
   }
   if (commands.pauseForFocus) pauseIfRunning(*world_);
+  // A paused game or one in the background may be closed without warning (a logout, a laptop
+  // that runs flat): what was played so far is saved before that.
+  const bool paused = runPaused(*world_);
+  if (in.focusLost || (paused && !wasPaused_)) world_->settings().flush();
+  wasPaused_ = paused;
   if (commands.bomb) dropBomb(*world_);
   if (commands.toggleFullscreen) window_->toggleFullscreen();
   if (autopilot_) autopilot_->drive();
@@ -148,18 +177,24 @@ bool DesktopApp::frame() {
     world_->frame(static_cast<float>(FrameClock::kStep));
   }
   sound_->update(*world_);
+  if (keeper_) keeper_->tick(world_->settings(), world_->log());
 
   ++framesRun_;
   if (framesRun_ == kWarmUpFrames) measuredFrom_ = FrameClock::Clock::now();
   const bool minimised = screen_.x <= 0 || screen_.y <= 0;
-  if (!minimised) render(screen_, framesRun_ > kWarmUpFrames);
+  const bool finished = options_.frames > 0 && framesRun_ >= options_.frames;
+  // The first frame shows the interface alone: the software driver compiles each pipeline the
+  // scene needs on first use, a fifth of a second in all, and the player sees the menu first.
+  const bool interfaceOnly = framesRun_ == 1 && !finished;
+  if (!minimised) render(screen_, framesRun_ > kWarmUpFrames, interfaceOnly);
   if (commands.screenshot && !minimised) {
     const std::filesystem::path path = dataDir_ / timestampedName();
     saveScreenshot(path, screen_);
   }
-  const bool finished = options_.frames > 0 && framesRun_ >= options_.frames;
   if (finished && !options_.screenshot.empty()) saveScreenshot(options_.screenshot, screen_);
   window_->swapBuffers();
+  // Once the first picture shows, the rest of what the renderers can draw is prepared.
+  if (framesRun_ == 1 && !minimised) prepareRenderers();
   textures_->collect();
   if (finished) {
     report();
@@ -170,23 +205,57 @@ bool DesktopApp::frame() {
   return true;
 }
 
-void DesktopApp::render(glm::ivec2 framebuffer, bool counted) {
+void DesktopApp::render(glm::ivec2 framebuffer, bool counted, bool interfaceOnly) {
   SceneStats scene;
   const glm::ivec2 sceneSize = scaledSize(framebuffer, renderScale_);
-  if (renderScale_ < 1 && sceneTarget_.bind(sceneSize)) {
+  if (interfaceOnly) {
+    glViewport(0, 0, framebuffer.x, framebuffer.y);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  } else if (renderScale_ < 1 && sceneTarget_.bind(sceneSize)) {
     scene = scene_->draw(*world_, sceneSize);
     sceneTarget_.present(framebuffer);
   } else {
     glViewport(0, 0, framebuffer.x, framebuffer.y);
     scene = scene_->draw(*world_, framebuffer);
   }
-  const int interfaceCalls = interface_->draw(*world_, framebuffer, pointer_, focus_.shown());
+  const int interfaceCalls = interface_->draw(*world_, framebuffer, pointer_, focus_.shown(),
+                                               keeper_ ? keeper_->notice() : "");
   if (!counted) return;
   ++stats_.frames;
   stats_.drawCalls += scene.drawCalls + interfaceCalls;
   stats_.sceneDrawCalls += scene.drawCalls;
   stats_.meshes += scene.meshes;
   stats_.sprites += scene.sprites;
+}
+
+void DesktopApp::prepareRenderers() {
+  // In a corner of the back buffer, cleared after: the next frame covers it whole anyway.
+  glViewport(0, 0, 4, 4);
+  scene_->prepare();
+  glViewport(0, 0, screen_.x, screen_.y);
+  interface_->prepare(screen_);
+  glDepthMask(GL_TRUE);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+bool DesktopApp::showFolderInUse(FrameClock::Clock::time_point start) {
+  constexpr std::chrono::seconds kShownFor{8};
+  ++framesRun_;
+  const bool finished =
+      options_.frames > 0 ? framesRun_ >= options_.frames : start - shownSince_ >= kShownFor;
+  if (window_->shouldClose() || vx::native::exitSignal() != 0) return false;
+  const glm::ivec2 framebuffer = window_->framebufferSize();
+  glViewport(0, 0, framebuffer.x, framebuffer.y);
+  glClearColor(0.05f, 0.05f, 0.1f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  interface_->draw(*world_, framebuffer, pointer_, nullptr, folderInUse_);
+  if (finished && !options_.screenshot.empty()) saveScreenshot(options_.screenshot, framebuffer);
+  window_->swapBuffers();
+  if (finished) return false;
+  std::this_thread::sleep_until(start + std::chrono::milliseconds(50));
+  return true;
 }
 
 void DesktopApp::saveScreenshot(const std::filesystem::path& path, glm::ivec2 framebuffer) {

@@ -18,6 +18,7 @@
 #include "frontend/desktop/input_mapping.h"
 #include "frontend/desktop/menu_focus.h"
 #include "frontend/desktop/widget_pointer.h"
+#include "frontend/native/store_keeper.h"
 #include "platform/log.h"
 
 namespace vx {
@@ -65,15 +66,23 @@ class DesktopApp {
  private:
   DesktopApp(const DesktopOptions& options, std::ostream& out, std::ostream& errors);
   bool unattended() const { return options_.benchmark || options_.frames > 0; }
-  void render(glm::ivec2 framebuffer, bool counted);
+  void prepareRenderers();
+  void render(glm::ivec2 framebuffer, bool counted, bool interfaceOnly);
   void saveScreenshot(const std::filesystem::path& path, glm::ivec2 framebuffer);
   void report();
+  // The frame while another copy owns the data folder: only that message, then the end.
+  bool showFolderInUse(FrameClock::Clock::time_point start);
 
   DesktopOptions options_;
   std::ostream& out_;
   std::ostream& errors_;
   std::filesystem::path dataDir_;
   vx::Log storeLog_;  // the settings store reports here for as long as it lives
+  // Holds the folder's lock until the store's last write, so it outlives the world.
+  std::unique_ptr<vx::native::StoreKeeper> keeper_;
+  std::string folderInUse_;  // another copy owns the folder: the message shown instead of play
+  FrameClock::Clock::time_point shownSince_ = FrameClock::Clock::now();
+  bool wasPaused_ = false;
   std::unique_ptr<Window> window_;
   std::unique_ptr<vx::World> world_;
   std::unique_ptr<TextureCache> textures_;

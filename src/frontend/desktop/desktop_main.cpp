@@ -1,10 +1,13 @@
 #include "frontend/desktop/desktop_main.h"
 
 #include "frontend/desktop/desktop_app.h"
+#include "frontend/native/exit_signals.h"
+#include "platform/data_folder.h"
 
 namespace vx::desktop {
 
 int runDesktop(const DesktopOptions& options, std::ostream& out, std::ostream& errors) {
+  vx::native::catchExitSignals(false);
   std::string error;
   std::unique_ptr<DesktopApp> app = DesktopApp::create(options, out, errors, &error);
   if (!app) {
@@ -25,6 +28,13 @@ int desktopMain(std::span<const std::string_view> args, std::ostream& out, std::
   if (parsed.options.help) {
     out << desktopUsage();
     return 0;
+  }
+  if (parsed.options.dataDir) {
+    if (const std::string unusable = prepareDataFolder(*parsed.options.dataDir);
+        !unusable.empty()) {
+      errors << "vantraxis: --data-dir: " << unusable << '\n';
+      return 2;
+    }
   }
   return runDesktop(parsed.options, out, errors);
 }

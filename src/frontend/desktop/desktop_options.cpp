@@ -26,19 +26,25 @@ float readFraction(std::string_view text) {
   return !copy.empty() && end == copy.c_str() + copy.size() ? value : std::nanf("");
 }
 
+// Larger than any display, and within what the X server and the GL driver take: a bigger window
+// fails inside the window system with an error the player cannot act on.
+constexpr int kLargestWindowSide = 16384;
+
 bool readSize(std::string_view text, int& width, int& height) {
   const std::size_t x = text.find_first_of("xX");
   if (x == std::string_view::npos) return false;
   return readNumber(text.substr(0, x), width) && readNumber(text.substr(x + 1), height) &&
-         width > 0 && height > 0;
+         width > 0 && height > 0 && width <= kLargestWindowSide && height <= kLargestWindowSide;
 }
 
 const std::vector<frontend::OptionSpec<DesktopOptions>>& table() {
   static const std::vector<frontend::OptionSpec<DesktopOptions>> options = {
       {"--window", true,
        [](DesktopOptions& o, std::string_view v) -> std::string {
-         return readSize(v, o.width, o.height) ? ""
-                                               : "--window wants WIDTHxHEIGHT, such as 1280x720";
+         return readSize(v, o.width, o.height)
+                    ? ""
+                    : "--window wants WIDTHxHEIGHT, each from 1 to 16384, "
+                      "such as 1280x720";
        }},
       {"--fullscreen", false,
        [](DesktopOptions& o, std::string_view) -> std::string {
@@ -49,6 +55,11 @@ const std::vector<frontend::OptionSpec<DesktopOptions>>& table() {
        [](DesktopOptions& o, std::string_view v) -> std::string {
          if (v.empty()) return "--data-dir wants a folder";
          o.dataDir = std::filesystem::path(v);
+         return "";
+       }},
+      {"--memory-store", false,
+       [](DesktopOptions& o, std::string_view) -> std::string {
+         o.memoryStore = true;
          return "";
        }},
       {"--seed", true,
@@ -135,6 +146,7 @@ std::string desktopUsage() {
          "  --window WxH         window size in pixels (default 1280x720)\n"
          "  --fullscreen         start full screen (F11 switches at any time)\n"
          "  --data-dir DIR       keep progress in DIR instead of the user's data folder\n"
+         "  --memory-store       keep progress in memory only (also beside another copy)\n"
          "  --seed N             seed of the random generator (default: a new one each launch)\n"
          "  --mute               no sound at all\n"
          "  --play               skip the menus and start a run of the current galaxy\n"

@@ -18,6 +18,7 @@ struct DesktopOptions {
   int height = 720;
   bool fullscreen = false;
   std::optional<std::filesystem::path> dataDir;  // else the user's data folder
+  bool memoryStore = false;                      // nothing is read from or written to disk
   std::optional<std::uint64_t> seed;             // else a fresh one every launch
   bool mute = false;
   std::string screenshot;  // with `frames`: render that many frames, save a PNG, exit

@@ -19,6 +19,12 @@ namespace {
 constexpr float kEmissionStrength = 0.55f;  // emission colours tint, the light still shapes
 constexpr float kSpecular = 0.35f;
 constexpr float kRim = 0.35f;  // a bright edge keeps dark shapes apart from the dark sky
+// Dark hulls (the boss's gunmetal, black rock) get up to this much more rim, fading in below a
+// brightness of kDarkBelow, so their outline still shows against the night.
+constexpr float kDarkRim = 0.6f;
+constexpr float kDarkBelow = 0.35f;
+// and a faint cool glow of their own, so their faces turned from the light are not sky-black.
+constexpr glm::vec3 kDarkLift{0.07f, 0.09f, 0.16f};
 constexpr glm::vec3 kAmbient{0.16f, 0.19f, 0.28f};
 constexpr glm::vec3 kDefaultLightDirection{0.3f, -0.8f, 0.5f};
 constexpr glm::vec4 kEngineFlame{0.35f, 0.75f, 1.0f, 0.9f};
@@ -92,6 +98,8 @@ std::unique_ptr<SceneRenderer> SceneRenderer::create(TextureCache& textures, Mes
   if (!renderer->backdrop_) return nullptr;
   renderer->sparse_ = SparseBackdrop::create(error);
   if (!renderer->sparse_) return nullptr;
+  renderer->bursts_ = BurstRenderer::create(error);
+  if (!renderer->bursts_) return nullptr;
   return renderer;
 }
 
@@ -100,8 +108,12 @@ LitMaterial SceneRenderer::material(const vx::MeshRenderer& renderer) {
   LitMaterial out;
   out.colour = rgba(m.color);
   out.specular = kSpecular;
-  out.rim = kRim;
+  const float brightness = glm::dot(glm::vec3(out.colour), glm::vec3(0.3f, 0.59f, 0.11f));
+  const float darkness = std::clamp(1.0f - brightness / kDarkBelow, 0.0f, 1.0f);
+  out.rim = kRim + kDarkRim * darkness;
   if (m.hasColor("_EmisColor")) out.emission = rgb(m.getColor("_EmisColor")) * kEmissionStrength;
+  if (m.shading == vx::Shading::Lit) out.emission = glm::max(out.emission, kDarkLift * darkness);
+  out.emission = glm::mix(out.emission, glm::vec3(1.0f), std::clamp(renderer.flash, 0.0f, 1.0f));
   if (m.mainTexture) {
     out.texture = textures_.game(m.mainTexture);
   } else if (!m.textureName.empty()) {
@@ -231,47 +243,108 @@ SceneStats SceneRenderer::draw(vx::World& world, glm::ivec2 framebuffer) {
   unlit.ambient = glm::vec3(1.0f);
   unlit.lighting = false;
 
-  // Each group under its own blending; the frame changes only where lit and unlit meet.
-  enum class Blend { None, Alpha, Add };
-  const auto drawGroup = [&](std::vector<Queued>& group, Blend blend) {
-    const LitFrame* current = nullptr;
-    for (const Queued& q : group) {
-      const LitFrame* wanted = q.renderer->material.shading == vx::Shading::Lit ? &frame : &unlit;
-      if (wanted != current) {
-        current = wanted;
-        lit_->begin(*current);
-        if (blend != Blend::None) {
-          glEnable(GL_BLEND);
-          glDepthMask(GL_FALSE);
-          if (blend == Blend::Alpha) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-          if (blend == Blend::Add) {
-            glBlendFunc(GL_ONE, GL_ONE);
-            glDisable(GL_CULL_FACE);
-          }
-        }
-      }
-      lit_->draw(meshes_.get(q.renderer->mesh, q.detail), q.model, material(*q.renderer));
-      ++stats.drawCalls;
-    }
+  // Meshes of one kind and detail come together, so each draws in one instanced call; those
+  // nearer first within it, so hidden surfaces fail the depth test before they are shaded.
+  // Additive glows add up the same in any order. See-through meshes must go far to near, so
+  // only neighbours in that order share a call.
+  const auto byKind = [](const Queued& a, const Queued& b) {
+    const vx::MeshRenderer& x = *a.renderer;
+    const vx::MeshRenderer& y = *b.renderer;
+    return std::tie(x.material.shading, x.mesh, a.detail, x.material.mainTexture,
+                    x.material.textureName, a.distance) <
+           std::tie(y.material.shading, y.mesh, b.detail, y.material.mainTexture,
+                    y.material.textureName, b.distance);
   };
-  const auto byShadingThenNear = [](const Queued& a, const Queued& b) {
-    if (a.renderer->material.shading != b.renderer->material.shading)
-      return a.renderer->material.shading < b.renderer->material.shading;
-    return a.distance < b.distance;
-  };
-  // Near to far, so hidden surfaces fail the depth test before they are shaded.
-  std::sort(opaque_.begin(), opaque_.end(), byShadingThenNear);
+  std::sort(opaque_.begin(), opaque_.end(), byKind);
   std::sort(blended_.begin(), blended_.end(),
             [](const Queued& a, const Queued& b) { return a.distance > b.distance; });
-  std::sort(glowing_.begin(), glowing_.end(), byShadingThenNear);
-  drawGroup(opaque_, Blend::None);
-  drawGroup(blended_, Blend::Alpha);
-  drawGroup(glowing_, Blend::Add);
+  std::sort(glowing_.begin(), glowing_.end(), byKind);
+  stats.drawCalls += drawGroup(opaque_, Blend::None, frame, unlit);
+  stats.drawCalls += drawGroup(blended_, Blend::Alpha, frame, unlit);
+  stats.drawCalls += drawGroup(glowing_, Blend::Add, frame, unlit);
   glDepthMask(GL_TRUE);
   stats.meshes = static_cast<int>(opaque_.size() + blended_.size() + glowing_.size());
 
   drawSprites(world, view, stats);
+  stats.drawCalls += bursts_->draw(world, view);
   return stats;
+}
+
+void SceneRenderer::beginGroup(const LitFrame& frame, Blend blend) {
+  lit_->begin(frame);
+  if (blend == Blend::None) return;
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  if (blend == Blend::Alpha) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  if (blend == Blend::Add) {
+    glBlendFunc(GL_ONE, GL_ONE);
+    glDisable(GL_CULL_FACE);
+  }
+}
+
+void SceneRenderer::prepare() {
+  LitFrame lit;
+  LitFrame unlit = lit;
+  unlit.lighting = false;
+  const GpuMesh& box = meshes_.get("box", MeshDetail::Low);
+  std::vector<const Texture*> kinds = textures_.kinds();
+  kinds.push_back(nullptr);
+  // Opaque and see-through meshes lit or not, glows unlit only.
+  const std::pair<const LitFrame*, Blend> groups[] = {{&lit, Blend::None},
+                                                      {&unlit, Blend::None},
+                                                      {&lit, Blend::Alpha},
+                                                      {&unlit, Blend::Alpha},
+                                                      {&unlit, Blend::Add}};
+  for (const auto& [frame, blend] : groups) {
+    beginGroup(*frame, blend);
+    for (const Texture* texture : kinds) {
+      LitMaterial material;
+      material.texture = texture;
+      lit_->draw(box, glm::mat4(1.0f), material);
+    }
+  }
+  glDepthMask(GL_TRUE);
+  const std::vector<Sprite> one = {{glm::vec3(0.0f, 0.0f, 0.5f), 0.5f, glm::vec4(1.0f)}};
+  for (const char* name : {"glow", "reticle", "flare"})
+    sprites_->draw(one, textures_.sprite(name), SpriteCamera{});
+  // The full-screen backdrop builds its programs as skies need them: most skies are sparse.
+  const Texture& stars = textures_.backdrop("starfield");
+  sparse_->begin();
+  sparse_->add({&stars}, textures_.backdropCells("starfield"));
+  sparse_->draw();
+}
+
+int SceneRenderer::drawGroup(const std::vector<Queued>& group, Blend blend, const LitFrame& lit,
+                             const LitFrame& unlit) {
+  int calls = 0;
+  const LitFrame* current = nullptr;
+  for (std::size_t first = 0; first < group.size();) {
+    const vx::MeshRenderer& renderer = *group[first].renderer;
+    const LitFrame* wanted = renderer.material.shading == vx::Shading::Lit ? &lit : &unlit;
+    if (wanted != current) {
+      // The frame changes only where lit and unlit meet.
+      current = wanted;
+      beginGroup(*current, blend);
+    }
+    const GpuMesh& mesh = meshes_.get(renderer.mesh, group[first].detail);
+    const LitMaterial firstMaterial = material(renderer);
+    instances_.clear();
+    instances_.push_back(LitPass::instance(group[first].model, firstMaterial));
+    std::size_t next = first + 1;
+    for (; next < group.size(); ++next) {
+      const vx::MeshRenderer& other = *group[next].renderer;
+      if (other.material.shading != renderer.material.shading || other.mesh != renderer.mesh ||
+          group[next].detail != group[first].detail)
+        break;
+      const LitMaterial m = material(other);
+      if (m.texture != firstMaterial.texture) break;
+      instances_.push_back(LitPass::instance(group[next].model, m));
+    }
+    lit_->drawInstances(mesh, firstMaterial.texture, instances_);
+    ++calls;
+    first = next;
+  }
+  return calls;
 }
 
 void SceneRenderer::drawSprites(vx::World& world, const SceneView& view, SceneStats& stats) {

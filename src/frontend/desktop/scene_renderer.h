@@ -1,6 +1,6 @@
 // Draws the world's scene through its main camera: the backdrop, every active mesh with its
 // material (lit, unlit, see-through, glowing), the sprites as additive glows and the ship's engine
-// flame. It knows no game object by name: whatever the scene holds is drawn.
+// flame, then the explosions. It knows no game object by name: whatever the scene holds is drawn.
 #pragma once
 
 #include <memory>
@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "frontend/desktop/burst_renderer.h"
 #include "frontend/desktop/gl/backdrop.h"
 #include "frontend/desktop/gl/lit_pass.h"
 #include "frontend/desktop/gl/sparse_backdrop.h"
@@ -38,6 +39,11 @@ class SceneRenderer {
   // Leaves depth testing on and the depth buffer filled; the interface draws after it.
   SceneStats draw(vx::World& world, glm::ivec2 framebuffer);
 
+  // Draws once, into the current viewport, every shader with every blending and texture kind the
+  // scene can use, so that a driver compiling them on first use does so now and not in play.
+  // What it leaves in the colour and depth buffers is for the caller to clear.
+  void prepare();
+
  private:
   struct Queued {
     const vx::MeshRenderer* renderer;
@@ -45,6 +51,10 @@ class SceneRenderer {
     float distance;
     MeshDetail detail = MeshDetail::Full;
   };
+  enum class Blend { None, Alpha, Add };
+  int drawGroup(const std::vector<Queued>& group, Blend blend, const LitFrame& lit,
+                const LitFrame& unlit);
+  void beginGroup(const LitFrame& frame, Blend blend);
   SceneRenderer(TextureCache& textures, MeshCache& meshes) : textures_(textures), meshes_(meshes) {}
   void drawBackdrop(vx::World& world, SceneStats& stats);
   LitMaterial material(const vx::MeshRenderer& renderer);
@@ -56,7 +66,9 @@ class SceneRenderer {
   std::unique_ptr<SpriteBatch> sprites_;
   std::unique_ptr<Backdrop> backdrop_;
   std::unique_ptr<SparseBackdrop> sparse_;
+  std::unique_ptr<BurstRenderer> bursts_;
   std::vector<Queued> opaque_, blended_, glowing_, backdrops_;
+  std::vector<LitInstance> instances_;
 };
 
 }  // namespace vx::desktop

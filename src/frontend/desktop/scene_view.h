@@ -21,19 +21,6 @@ struct SceneView {
   float fogDensity = 0.0f;
 };
 
-// Narrow (portrait) screens widen the vertical angle so the view keeps the horizontal angle a
-// 3:4 screen would have: the track stays in view on a phone held upright.
-float fittedFovY(float fovYRadians, float aspect);
-// Screens narrower than 16:9 would still lose the sides of the track at the ship, so their eye
-// steps back from what the camera follows until they see as wide as 16:9 does there; the tall
-// ones also rise over it to look down more steeply, and shift the picture down so the track ahead
-// fills the screen above the ship rather than a band across its middle.
-struct NarrowFraming {
-  float distance;   // from the eye to the subject, along the line of sight
-  float elevation;  // radians below level the eye at least looks down
-  float shift;      // how far the picture moves down, in half-heights of the screen
-};
-NarrowFraming narrowFraming(float fovYRadians, float aspect);
 // The view of `camera` (its Camera component, or the defaults when it has none).
 SceneView sceneView(const vx::Object& camera, glm::ivec2 framebuffer);
 // Looking down the track from behind the ship, for a scene that has no main camera.

@@ -57,6 +57,17 @@ const Texture* TextureCache::game(const std::shared_ptr<vx::Texture>& texture) {
   return &upload.texture;
 }
 
+std::vector<const Texture*> TextureCache::kinds() {
+  if (pictureKinds_.empty()) {
+    // Uploaded as game() uploads them.
+    for (const int side : {16, 12})
+      pictureKinds_.emplace_back(Image(side, side), TextureOptions{false, true});
+  }
+  std::vector<const Texture*> out = {&surface("stripes"), &sprite("glow")};
+  for (const Texture& picture : pictureKinds_) out.push_back(&picture);
+  return out;
+}
+
 void TextureCache::collect() {
   for (auto it = game_.begin(); it != game_.end();) {
     it = it->second.source.expired() ? game_.erase(it) : std::next(it);

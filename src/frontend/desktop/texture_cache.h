@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "frontend/desktop/gl/sparse_backdrop.h"
 #include "frontend/desktop/gl/texture.h"
@@ -26,6 +27,10 @@ class TextureCache {
   const Texture& sprite(std::string_view name, bool flipX = false, bool flipY = false);
   // nullptr for a texture with no pixels.
   const Texture* game(const std::shared_ptr<vx::Texture>& texture);
+  // A texture of each kind a mesh or the interface may be given: a surface, a sprite, and game
+  // pictures with sides of a power of two and not. A software renderer compiles its shaders anew
+  // for each kind, so the renderers draw them all once before play.
+  std::vector<const Texture*> kinds();
   // Forgets uploads of game textures that no longer exist.
   void collect();
   std::size_t gameTextureCount() const { return game_.size(); }
@@ -45,6 +50,7 @@ class TextureCache {
   std::map<std::string, NamedBackdrop, std::less<>> backdrops_;
   std::map<std::tuple<std::string, bool, bool>, Texture> sprites_;
   std::map<const vx::Texture*, Upload> game_;
+  std::vector<Texture> pictureKinds_;
 };
 
 }  // namespace vx::desktop

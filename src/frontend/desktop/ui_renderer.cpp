@@ -1,8 +1,10 @@
 #include "frontend/desktop/ui_renderer.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
+#include "frontend/desktop/text/ellipsis.h"
 #include "frontend/desktop/ui_styles.h"
 #include "frontend/desktop/widget_order.h"
 #include "frontend/desktop/widget_pointer.h"
@@ -60,6 +62,9 @@ std::unique_ptr<UiRenderer> UiRenderer::create(TextureCache& textures, std::stri
   if (!renderer->bold_) return nullptr;
   renderer->regularText_ = std::make_unique<TextRenderer>(*renderer->regular_);
   renderer->boldText_ = std::make_unique<TextRenderer>(*renderer->bold_);
+  // Uploaded now; the copies in memory would only sit there.
+  renderer->regular_->releaseImage();
+  renderer->bold_->releaseImage();
   return renderer;
 }
 
@@ -95,18 +100,38 @@ void UiRenderer::drawWidget(const vx::Object& object, glm::vec2 screen, float sc
   }
   if (const auto* text = object.get<vx::Text>(); text && text->enabled() && !text->text.empty()) {
     TextRenderer& renderer = text->bold ? *boldText_ : *regularText_;
-    renderer.draw(*batch_, text->text, area, widgetTextStyle(*text, scale));
+    const TextStyle style = widgetTextStyle(*text, scale);
+    if (text->ellipsis) {
+      // Its own rectangle, and never past the screen's right edge.
+      const float room = std::min(area.width, screen.x - area.x);
+      renderer.draw(*batch_, fitWithEllipsis(renderer.atlas(), text->text, style.pixelSize, room),
+                    area, style);
+    } else {
+      renderer.draw(*batch_, text->text, area, style);
+    }
   }
 }
 
+void UiRenderer::prepare(glm::ivec2 framebuffer) {
+  const UiRect corner{0.0f, 0.0f, 4.0f, 4.0f};
+  batch_->begin(framebuffer);
+  batch_->rect(corner, glm::vec4(1.0f), 1.0f);
+  for (const Texture* texture : textures_.kinds()) batch_->image(corner, *texture);
+  TextStyle style;
+  style.pixelSize = 4.0f;
+  regularText_->draw(*batch_, "A", corner, style);
+  boldText_->draw(*batch_, "A", corner, style);
+  batch_->end();
+}
+
 int UiRenderer::draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPointer& pointer,
-                     const vx::Object* focused) {
+                     const vx::Object* focused, std::string_view notice) {
   const glm::vec2 screen(framebuffer);
   const float scale = vx::uiScale(screen);
   batch_->begin(framebuffer);
   for (const vx::Object* object : widgetsInDrawOrder(world))
     drawWidget(*object, screen, scale, pointer, object == focused);
-  for (const vx::OverlayLabel& label : world.overlay().labels()) {
+  const auto drawLabel = [&](const vx::OverlayLabel& label) {
     TextRenderer& renderer = label.style.bold ? *boldText_ : *regularText_;
     const TextStyle style = overlayTextStyle(label.style);
     const float width = renderer.atlas().measure(label.text, style.pixelSize).width;
@@ -115,6 +140,16 @@ int UiRenderer::draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPoint
     renderer.draw(*batch_, label.text,
                   keepLabelOnScreen(toUi(label.rect), width, style.horizontal, screen.x, margin),
                   style);
+  };
+  for (const vx::OverlayLabel& label : world.overlay().labels()) drawLabel(label);
+  if (!notice.empty()) {
+    // The bottom left corner: clear of the menu's buttons and the run's counters.
+    vx::LabelStyle style;
+    style.fontSize = std::max(14, static_cast<int>(screen.y * 0.025f));
+    style.color = {1.0f, 0.85f, 0.3f, 1.0f};
+    style.alignment = vx::TextAlign::MiddleLeft;
+    const float height = static_cast<float>(style.fontSize) * 2.0f;
+    drawLabel({{0, screen.y - height, screen.x, height}, std::string(notice), style});
   }
   batch_->end();
   return batch_->drawCalls();

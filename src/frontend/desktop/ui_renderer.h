@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -27,9 +28,13 @@ class UiRenderer {
  public:
   static std::unique_ptr<UiRenderer> create(TextureCache& textures, std::string* error);
 
-  // Returns the draw calls it made. `focused`, when given, is ringed: the keys' focus.
+  // Returns the draw calls it made. `focused`, when given, is ringed: the keys' focus. A `notice`
+  // from the front end itself (saving has stopped) goes along the bottom edge, over everything.
   int draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPointer& pointer,
-           const vx::Object* focused = nullptr);
+           const vx::Object* focused = nullptr, std::string_view notice = {});
+  // Draws a panel, both fonts and every texture kind once in the framebuffer's top-left corner,
+  // so that a driver compiling shaders on first use does so now and not in play.
+  void prepare(glm::ivec2 framebuffer);
 
  private:
   explicit UiRenderer(TextureCache& textures) : textures_(textures) {}

@@ -2,9 +2,13 @@
 // starts and ends between two frames is still seen as pressed and released.
 #include "frontend/desktop/window.h"
 
+// Before GLFW, which then leaves out the desktop GL header.
+#include <GLES3/gl3.h>
 #include <GLFW/glfw3.h>
 
 #include <cstdlib>
+
+#include "frontend/desktop/gl/rasteriser_threads.h"
 
 namespace vx::desktop {
 namespace {
@@ -93,8 +97,10 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
     if (error) *error = "cannot open a window: no display (DISPLAY is not set)";
     return nullptr;
   }
+  const bool suggestedThreads = suggestRasteriserThreads();
   if (!glfwInit()) {
     if (error) *error = "cannot open a window: GLFW failed to start: " + lastGlfwError();
+    settleRasteriserThreads(suggestedThreads, "");
     return nullptr;
   }
   glfwDefaultWindowHints();
@@ -116,6 +122,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
   GLFWwindow* handle = glfwCreateWindow(width, height, options.title.c_str(), monitor, nullptr);
   if (!handle) {
     if (error) *error = "cannot open a window with an OpenGL ES 3.0 context: " + lastGlfwError();
+    settleRasteriserThreads(suggestedThreads, "");
     glfwTerminate();
     return nullptr;
   }
@@ -129,6 +136,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
   glfwSetScrollCallback(handle, onScroll);
   glfwSetWindowFocusCallback(handle, onFocus);
   glfwMakeContextCurrent(handle);
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  settleRasteriserThreads(suggestedThreads, renderer ? renderer : "");
   window->setVsync(options.vsync);
   return window;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <string>
 #include <vector>
 
 #include "frontend/headless/argument_value.h"
@@ -19,12 +20,19 @@ namespace {
 
 // Seconds and frame time are floats: 0.3 / 0.1 lands a hair above 3 and still means 3 frames.
 constexpr double kFrameSlack = 1e-6;
+// One line may advance at most this many frames (over four hours at 60 a second): a script that
+// asks for more almost certainly holds a typing mistake, and a loop that never ends helps nobody.
+constexpr long long kMostFramesAtOnce = 1'000'000;
 
 void step(CommandContext& ctx) {
   ctx.expectArgs(1, "step N");
   const std::int32_t count =
       std::get<std::int32_t>(readArgument(ctx.world, ctx.args[0], vx::ValueKind::Int));
   if (count < 0) throw ScriptError("step needs a frame count from 0 up, not " + ctx.args[0]);
+  if (count > kMostFramesAtOnce) {
+    throw ScriptError("step runs at most " + std::to_string(kMostFramesAtOnce) +
+                      " frames at once, not " + ctx.args[0]);
+  }
   ctx.stepFrames(count);
 }
 
@@ -36,6 +44,11 @@ void wait(CommandContext& ctx) {
   }
   const double frames = std::ceil(
       static_cast<double>(seconds) / static_cast<double>(ctx.state.frameTime) - kFrameSlack);
+  // Compared as a double, before the conversion to a count that could not hold it.
+  if (frames > static_cast<double>(kMostFramesAtOnce)) {
+    throw ScriptError("wait runs at most " + std::to_string(kMostFramesAtOnce) +
+                      " frames at once, not " + ctx.args[0] + " seconds");
+  }
   ctx.stepFrames(static_cast<long long>(frames));
 }
 

@@ -1,34 +1,44 @@
 #include "frontend/headless/headless_runner.h"
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-
-#include <cmath>
+#include <string>
+#include <system_error>
 
 #include "content/game_scene.h"
 #include "content/run_start.h"
 #include "frontend/autopilot/autopilot.h"
 #include "frontend/headless/console.h"
+#include "frontend/native/exit_signals.h"
+#include "platform/data_folder.h"
 #include "platform/world.h"
 
 namespace headless {
-
-namespace {
-std::unique_ptr<vx::SettingsStore> openStore(const LaunchOptions& options, vx::Log& log) {
-  if (options.memoryStore) return vx::SettingsStore::inMemory();
-  return vx::SettingsStore::openFolder(
-      options.dataDir ? *options.dataDir : vx::SettingsStore::defaultFolder(), log);
-}
-}  // namespace
 
 HeadlessRunner::HeadlessRunner(const LaunchOptions& options)
     : frameTime_(options.frameTime), seed_(options.seed) {
   vx::WorldOptions worldOptions;
   worldOptions.seed = options.seed;
-  worldOptions.settings = openStore(options, storeLog_);
+  if (!options.memoryStore) {
+    vx::native::StoreKeeper::Opened opened = vx::native::StoreKeeper::open(
+        options.dataDir ? *options.dataDir : vx::SettingsStore::defaultFolder(), storeLog_);
+    keeper_ = std::move(opened.keeper);
+    worldOptions.settings = std::move(opened.store);
+    folderInUse_ = opened.inUse;
+  }
   world_ = std::make_unique<vx::World>(std::move(worldOptions));
+  // Warnings and errors reach the terminal as well as the log the console reads.
+  world_->log().echoToStderr(vx::LogLevel::Warning);
   // What the store said while opening (a damaged file set aside) belongs to the run's log.
   for (const vx::Log::Line& line : storeLog_.lines()) world_->log().write(line.level, line.text);
+  // Headless frames draw nothing; their drawing phase is where the store is looked after and a
+  // signal to end is noticed.
+  world_->setDrawHook([this](vx::World& world) {
+    if (keeper_) keeper_->tick(world.settings(), world.log());
+    if (vx::native::exitSignal() != 0) world.application().quit();
+  });
   game::registerScenes(*world_);
   world_->loadScene(game::kGameSceneIndex);
 }
@@ -53,20 +63,37 @@ int HeadlessRunner::autoplay(float seconds, std::ostream& out) {
 }
 
 int runHeadless(const LaunchOptions& options, std::ostream& out, std::ostream& errors) {
-  if (options.autoplay) {
-    HeadlessRunner runner(options);
-    return runner.autoplay(options.seconds, out);
+  if (options.dataDir) {
+    if (const std::string unusable = vx::prepareDataFolder(*options.dataDir); !unusable.empty()) {
+      errors << "vantraxis: --data-dir: " << unusable << '\n';
+      return 2;
+    }
   }
   std::ifstream file;
-  if (options.script != "-") {
+  if (!options.autoplay && options.script != "-") {
+    // A folder opens as a stream and reads as empty: it would run nothing and report success.
+    std::error_code error;
+    if (std::filesystem::is_directory(options.script, error)) {
+      errors << "vantraxis: the script " << options.script << " is a folder, not a file\n";
+      return 2;
+    }
     file.open(options.script);
     if (!file) {
       errors << "vantraxis: cannot read the script " << options.script << '\n';
       return 2;
     }
   }
+  vx::native::catchExitSignals(true);
   HeadlessRunner runner(options);
-  return runner.run(options.script == "-" ? std::cin : file, out, errors);
+  if (!runner.folderInUse().empty()) {
+    errors << "vantraxis: " << runner.folderInUse() << '\n';
+    return 1;
+  }
+  const int code = options.autoplay
+                       ? runner.autoplay(options.seconds, out)
+                       : runner.run(options.script == "-" ? std::cin : file, out, errors);
+  const int signal = vx::native::exitSignal();
+  return signal != 0 ? vx::native::exitCodeFor(signal) : code;
 }
 
 }  // namespace headless

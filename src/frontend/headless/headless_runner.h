@@ -6,8 +6,10 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "frontend/headless/options.h"
+#include "frontend/native/store_keeper.h"
 #include "platform/log.h"
 
 namespace vx {
@@ -24,6 +26,8 @@ class HeadlessRunner {
   HeadlessRunner& operator=(const HeadlessRunner&) = delete;
 
   vx::World& world() { return *world_; }
+  // Set when another copy of the game owns the data folder: the runner must not be run.
+  const std::string& folderInUse() const { return folderInUse_; }
   // Runs the script against the loaded game scene; the program's exit code (0, or 1 after a
   // wrong line, reported on `errors`).
   int run(std::istream& script, std::ostream& out, std::ostream& errors);
@@ -31,8 +35,11 @@ class HeadlessRunner {
   int autoplay(float seconds, std::ostream& out);
 
  private:
-  // The settings store reports to this log for as long as it lives, so it outlives the world.
+  // The settings store reports to this log for as long as it lives, and the folder stays locked
+  // until the store's last write: both outlive the world.
   vx::Log storeLog_;
+  std::unique_ptr<vx::native::StoreKeeper> keeper_;
+  std::string folderInUse_;
   std::unique_ptr<vx::World> world_;
   float frameTime_;
   std::uint64_t seed_;

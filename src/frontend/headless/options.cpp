@@ -23,6 +23,12 @@ std::optional<std::uint64_t> readSeed(std::string_view text) {
   return static_cast<std::uint64_t>(value);
 }
 
+// The longest autoplay (a hundred hours) and the frame times a game can be stepped by: the
+// frame count they make always fits its counter, and a run always ends.
+constexpr float kMostSeconds = 360000;
+constexpr float kShortestFrame = 1e-4f;
+constexpr float kLongestFrame = 1;
+
 std::optional<float> readSeconds(std::string_view text) {
   const std::string copy(text);
   if (copy.empty()) return std::nullopt;
@@ -79,6 +85,9 @@ const std::vector<OptionSpec>& optionTable() {
            return "--frame-time needs a positive number of seconds, not '" + std::string(value) +
                   "'";
          }
+         if (*seconds < kShortestFrame || *seconds > kLongestFrame) {
+           return "--frame-time needs seconds from 0.0001 to 1, not '" + std::string(value) + "'";
+         }
          o.frameTime = *seconds;
          return std::string();
        }},
@@ -92,6 +101,10 @@ const std::vector<OptionSpec>& optionTable() {
          const auto seconds = readSeconds(value);
          if (!seconds) {
            return "--seconds needs a positive number of seconds, not '" + std::string(value) + "'";
+         }
+         if (*seconds > kMostSeconds) {
+           return "--seconds needs at most 360000 (a hundred hours), not '" + std::string(value) +
+                  "'";
          }
          o.seconds = *seconds;
          return std::string();

@@ -1,5 +1,6 @@
 #include "frontend/headless/pref_commands.h"
 
+#include <chrono>
 #include <string>
 
 #include "frontend/headless/argument_value.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "pref get KEY | pref set KEY int|float|string VALUE | pref has KEY | pref delete KEY | "
-    "pref flush";
+    "pref flush | pref sync";
 
 std::string describeStored(const vx::SettingsStore::Value& value) {
   if (const auto* i = std::get_if<std::int32_t>(&value)) return std::to_string(*i) + " (int)";
@@ -55,8 +56,13 @@ void pref(CommandContext& ctx) {
   } else if (what == "flush") {
     ctx.expectArgs(1, kUsage);
     if (!store.flush()) throw ScriptError("the settings store could not write its values");
+  } else if (what == "sync") {
+    // Returns once what was flushed is on disk, as a flush alone need not wait for that.
+    ctx.expectArgs(1, kUsage);
+    if (!store.flushAndWait(std::chrono::seconds(10)))
+      throw ScriptError("the settings store could not write its values");
   } else {
-    throw ScriptError("unknown pref command '" + what + "' (get, set, has, delete or flush)");
+    throw ScriptError("unknown pref command '" + what + "' (get, set, has, delete, flush or sync)");
   }
 }
 

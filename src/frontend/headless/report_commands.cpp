@@ -1,6 +1,7 @@
 #include "frontend/headless/report_commands.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/object.h"
 #include "platform/widgets.h"
@@ -43,7 +44,11 @@ void texts(CommandContext& ctx) {
 
 void sounds(CommandContext& ctx) {
   ctx.expectArgs(0, "sounds");
-  for (const vx::SoundEvent& event : ctx.world.sound().takeNew(ctx.state.soundCursor)) {
+  std::size_t missed = 0;
+  const std::vector<vx::SoundEvent> fresh =
+      ctx.world.sound().takeNew(ctx.state.soundCursor, &missed);
+  if (missed) ctx.out << "(" << missed << " earlier sounds are no longer kept)\n";
+  for (const vx::SoundEvent& event : fresh) {
     if (event.kind == vx::SoundEvent::Kind::Stop || !event.heard) continue;
     ctx.out << event.clip << ' ' << vx::formatFloat(event.volume) << '\n';
   }
@@ -51,7 +56,10 @@ void sounds(CommandContext& ctx) {
 
 void log(CommandContext& ctx) {
   ctx.expectArgs(0, "log");
-  for (const vx::Log::Line& line : ctx.world.log().takeNew()) {
+  std::size_t missed = 0;
+  const std::vector<vx::Log::Line> fresh = ctx.world.log().takeNew(&missed);
+  if (missed) ctx.out << "(" << missed << " earlier log lines are no longer kept)\n";
+  for (const vx::Log::Line& line : fresh) {
     ctx.out << '[' << vx::Log::levelName(line.level) << "] " << oneLine(line.text) << '\n';
   }
 }

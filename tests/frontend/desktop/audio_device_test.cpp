@@ -86,6 +86,20 @@ TEST_F(AudioDeviceTest, OverlappingOneShotsAllSoundTogether) {
   EXPECT_LT(largestDifference(both, sum), 1e-3f);
 }
 
+TEST_F(AudioDeviceTest, OneSourceRepeatingAClipIsHeardOnlyAFewTimesAtOnce) {
+  // Ten starts of the empty-stock buzz in one moment from the ship sound like four of them; a
+  // second source's start of the same clip is heard on top.
+  auto held = AudioDevice::openLoopback(kRate, nullptr);
+  for (int i = 0; i < 10; ++i) held->play("no_missile", 0.1f, "Ship", 0.0);
+  held->play("no_missile", 0.1f, "Droid", 0.0);
+  const auto mix = held->render(frames(0.2f));
+  const auto five =
+      mixOf(std::vector<std::pair<std::string, float>>(5, {"no_missile", 0.1f}), 0.2f);
+  const auto six = mixOf(std::vector<std::pair<std::string, float>>(6, {"no_missile", 0.1f}), 0.2f);
+  EXPECT_LT(largestDifference(mix, five), 1e-3f);
+  EXPECT_GT(largestDifference(mix, six), 1e-2f);
+}
+
 TEST_F(AudioDeviceTest, VolumeScalesTheClip) {
   const auto full = mixOf({{"magnet", 0.8f}}, 0.3f);
   const auto half = mixOf({{"magnet", 0.4f}}, 0.3f);

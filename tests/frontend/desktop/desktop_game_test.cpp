@@ -2,7 +2,10 @@
 // menu and, in a run, the sky and the ship where they belong; a clean start and exit with no
 // sound device.
 // Needs a display (run under xvfb-run).
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -176,9 +179,39 @@ TEST_F(DesktopGame, PlaysOnANullSoundDeviceAndExitsCleanly) {
       << read("err.txt");
 }
 
+TEST_F(DesktopGame, ASecondCopyOnTheSameFolderSaysSoInTheWindowAndEndsWithAnError) {
+  // This test process plays the copy that owns the folder.
+  const int held = ::open((folder_ / "settings.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  const std::filesystem::path shot = folder_ / "in-use.png";
+  EXPECT_EQ(run("ALSOFT_DRIVERS=null",
+                "--window 640x360 --mute --frames 3 --screenshot " + shot.string()),
+            1);
+  ::close(held);
+  EXPECT_NE(read("err.txt").find("in use by another copy"), std::string::npos) << read("err.txt");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "settings.db"));
+  vx::Log log;
+  const auto bytes = vx::readFileBytes(shot, log);
+  ASSERT_TRUE(bytes.has_value());
+  const auto image = vx::decodeImage(*bytes, "in-use", log);
+  ASSERT_NE(image, nullptr);
+  // The message in bright letters along the bottom, on an otherwise empty dark window.
+  EXPECT_GT(brightest(*image, 0.0f, 0.9f, 0.5f, 1.0f), 150.0f);
+  EXPECT_LT(brightest(*image, 0.0f, 0.0f, 1.0f, 0.85f), 40.0f);
+}
+
 TEST_F(DesktopGame, RefusesAWrongOptionWithAHint) {
   EXPECT_EQ(run("", "--window 12"), 2);
   EXPECT_NE(read("err.txt").find("--help"), std::string::npos);
+}
+
+TEST_F(DesktopGame, RefusesAWindowTooLargeAndADataFolderThatIsNoFolderInOneLine) {
+  EXPECT_EQ(run("", "--window 99999x99999 --frames 1"), 2);
+  EXPECT_NE(read("err.txt").find("--window wants WIDTHxHEIGHT, each from 1 to 16384"),
+            std::string::npos)
+      << read("err.txt");
+  EXPECT_EQ(run("", "--data-dir /dev/null --window 320x180 --frames 1"), 2);
+  EXPECT_EQ(read("err.txt"), "vantraxis: --data-dir: /dev/null is not a folder\n");
 }
 
 }  // namespace

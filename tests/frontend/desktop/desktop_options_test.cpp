@@ -49,6 +49,8 @@ TEST(DesktopOptions, RefusesMalformedValuesUnknownOptionsAndAScreenshotWithoutFr
       {"--window", "1280"},
       {"--window", "0x720"},
       {"--window", "axb"},
+      {"--window", "99999x99999"},
+      {"--window", "1280x16385"},
       {"--seed", "-3"},
       {"--seed", "seven"},
       {"--frames", "0"},

@@ -1,6 +1,6 @@
 // The scene and interface renderers on a real GLES context: widgets at their anchors on landscape
 // and portrait screens, a gauge filled to its amount, overlay labels inside their rectangles and a
-// glowing mesh in front of the camera. Needs a display (run under xvfb-run).
+// glowing mesh in front of the camera, and explosions. Needs a display (run under xvfb-run).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,10 +10,12 @@
 #include "frontend/desktop/gl/screenshot.h"
 #include "frontend/desktop/mesh_cache.h"
 #include "frontend/desktop/scene_renderer.h"
+#include "frontend/desktop/scene_view.h"
 #include "frontend/desktop/texture_cache.h"
 #include "frontend/desktop/ui_renderer.h"
 #include "frontend/desktop/widget_pointer.h"
 #include "frontend/desktop/window.h"
+#include "platform/burst.h"
 #include "platform/camera.h"
 #include "platform/render_attributes.h"
 #include "platform/widgets.h"
@@ -50,6 +52,12 @@ class DesktopRenderers : public ::testing::Test {
     scene_->draw(world_, size_);
     interface_->draw(world_, size_, pointer_);
     return readFramebuffer(size_.x, size_.y);
+  }
+  Object& blackSkyCamera() {
+    Object& camera = world_.create("Main Camera");
+    camera.setTag("MainCamera");
+    camera.add<vx::Camera>().backgroundColor = {0, 0, 0, 1};
+    return camera;
   }
   Object& image(const char* name, Vec2 anchor, Vec2 size, Color colour) {
     Object& object = world_.create(name);
@@ -136,11 +144,35 @@ TEST_F(DesktopRenderers, OverlayLabelsAreDrawnInsideTheirRectanglesInTheirColour
   EXPECT_EQ(outside, 0);
 }
 
+TEST_F(DesktopRenderers, AVeryLongNameIsDrawnShortenedInsideItsRectangle) {
+  if (!open(640, 360)) return;
+  // The greeting's own setting: a left-aligned line in a rectangle near the top left.
+  Object& greeting = world_.create("Greeting");
+  auto& rect = greeting.add<vx::UiRect>();
+  rect.anchor = rect.pivot = {0, 0};
+  rect.offset = {100, 100};
+  rect.size = {1200, 200};  // 225 x 37.5 pixels from (18.75, 18.75)
+  auto& text = greeting.add<vx::Text>();
+  text.text = "Astronat, " + std::string(300, 'M');
+  text.fontSize = 120;
+  text.color = {1, 1, 0, 1};
+  text.alignment = vx::TextAlign::MiddleLeft;
+  text.ellipsis = true;
+  const Image shot = render();
+  int inside = 0, beyond = 0;
+  for (int y = 0; y < 360; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      if (!near(shot.pixel(x, y), {255, 255, 0}, 60)) continue;
+      (x < 18 + 225 + 4 ? inside : beyond)++;
+    }
+  }
+  EXPECT_GT(inside, 300);
+  EXPECT_EQ(beyond, 0) << "the name runs past its rectangle";
+}
+
 TEST_F(DesktopRenderers, AGlowingMeshInFrontOfTheCameraShowsItsEmissionOnTheSky) {
   if (!open(640, 360)) return;
-  Object& camera = world_.create("Main Camera");
-  camera.setTag("MainCamera");
-  camera.add<vx::Camera>().backgroundColor = {0, 0, 0, 1};
+  blackSkyCamera();
   Object& box = world_.create("Box");
   box.transform().setPosition({0, 0, 60});
   box.transform().setLocalScale({20, 20, 20});
@@ -156,6 +188,163 @@ TEST_F(DesktopRenderers, AGlowingMeshInFrontOfTheCameraShowsItsEmissionOnTheSky)
   mesh.material.shading = vx::Shading::Backdrop;  // no longer a mesh in the scene
   const glm::u8vec4 after = render().pixel(320, 180);
   EXPECT_LT(after.x, centre.x);
+}
+
+// Boxes of one kind share a draw call, each still in its own place and colour, opaque or
+// see-through; more of them take no more calls.
+TEST_F(DesktopRenderers, MeshesOfOneKindDrawTogetherEachInItsOwnPlaceAndColour) {
+  if (!open(640, 360)) return;
+  Object& camera = blackSkyCamera();
+  const SceneView view = sceneView(camera, size_);
+  const auto onScreen = [&](glm::vec3 world) {
+    const glm::vec4 clip = view.projection * view.view * glm::vec4(world, 1.0f);
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return glm::ivec2(static_cast<int>((ndc.x * 0.5f + 0.5f) * static_cast<float>(size_.x)),
+                      static_cast<int>((0.5f - ndc.y * 0.5f) * static_cast<float>(size_.y)));
+  };
+  struct Case {
+    glm::vec3 position;
+    Color colour;
+    vx::Shading shading;
+    glm::ivec3 expected;
+  };
+  const Case cases[] = {
+      {{-24, 8, 80}, {1, 0, 0, 1}, vx::Shading::Unlit, kRed},
+      {{-8, 8, 80}, {0, 1, 0, 1}, vx::Shading::Unlit, kGreen},
+      {{8, 8, 80}, {0, 0, 1, 1}, vx::Shading::Unlit, {0, 0, 255}},
+      {{24, 8, 80}, {1, 1, 0, 1}, vx::Shading::Unlit, {255, 255, 0}},
+      {{-16, -10, 80}, {1, 0, 0, 0.5f}, vx::Shading::Unlit, {128, 0, 0}},
+      {{16, -10, 80}, {0, 1, 0, 0.5f}, vx::Shading::Unlit, {0, 128, 0}},
+  };
+  const auto boxAt = [&](const Case& c) {
+    Object& box = world_.create("Box");
+    box.transform().setPosition({c.position.x, c.position.y, c.position.z});
+    box.transform().setLocalScale({6, 6, 6});
+    auto& mesh = box.add<vx::MeshRenderer>();
+    mesh.mesh = "box";
+    mesh.material.color = c.colour;
+    mesh.material.shading = c.shading;
+  };
+  for (const Case& c : cases) boxAt(c);
+  glViewport(0, 0, size_.x, size_.y);
+  const SceneStats few = scene_->draw(world_, size_);
+  const Image shot = readFramebuffer(size_.x, size_.y);
+  for (const Case& c : cases) {
+    const glm::ivec2 at = onScreen(c.position);
+    const glm::u8vec4 pixel = shot.pixel(at.x, at.y);
+    EXPECT_TRUE(near(pixel, c.expected, c.colour.a < 1 ? 40 : 12))
+        << "box at " << c.position.x << ", " << c.position.y << " shows " << int(pixel.x) << " "
+        << int(pixel.y) << " " << int(pixel.z);
+  }
+  EXPECT_EQ(few.meshes, 6);
+  // Twice as many boxes, further back: the same calls.
+  for (Case c : cases) {
+    c.position.z += 40;
+    boxAt(c);
+  }
+  const SceneStats more = scene_->draw(world_, size_);
+  EXPECT_EQ(more.meshes, 12);
+  EXPECT_EQ(more.drawCalls, few.drawCalls);
+}
+
+// Preparing draws every shader and texture kind without a GL error, and what it leaves behind
+// does not show through the next frame.
+TEST_F(DesktopRenderers, PreparingTheRenderersChangesNothingTheNextFrameShows) {
+  if (!open(320, 180)) return;
+  blackSkyCamera();
+  image("Panel", {0.5f, 0.5f}, {100, 60}, {0, 1, 0, 1});
+  const Image before = render();
+  glViewport(0, 0, 4, 4);
+  scene_->prepare();
+  glViewport(0, 0, size_.x, size_.y);
+  interface_->prepare(size_);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  const Image after = render();
+  EXPECT_EQ(before.rgba, after.rgba);
+}
+
+// Explosions, seen from a camera at the origin looking down +z at a black sky.
+class Explosions : public DesktopRenderers {
+ protected:
+  bool open() {
+    if (!DesktopRenderers::open(640, 360)) return false;
+    Object& camera = world_.create("Main Camera");
+    camera.setTag("MainCamera");
+    camera.add<vx::Camera>().backgroundColor = {0, 0, 0, 1};
+    return true;
+  }
+  vx::Burst& burst(Vec3 at, Color colour, float size = 40) {
+    Object& object = world_.create("Blast(Clone)");
+    object.transform().setPosition(at);
+    auto& look = object.add<vx::Burst>();
+    look.color = colour;
+    look.size = size;
+    return look;
+  }
+  Object& mesh(Vec3 at, float size, Color colour, const char* shape = "sphere") {
+    Object& object = world_.create("Thing");
+    object.transform().setPosition(at);
+    object.transform().setLocalScale({size, size, size});
+    auto& renderer = object.add<vx::MeshRenderer>();
+    renderer.mesh = shape;
+    renderer.material.color = colour;
+    return object;
+  }
+  // Pixels of the shot where `channel` outshines the other two by far, within `radius` of the
+  // centre but outside `inner`.
+  static int dominated(const Image& shot, int channel, int inner, int radius) {
+    int count = 0;
+    for (int y = 0; y < 360; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        const int d2 = (x - 320) * (x - 320) + (y - 180) * (y - 180);
+        if (d2 < inner * inner || d2 > radius * radius) continue;
+        const glm::u8vec4 p = shot.pixel(x, y);
+        const int c[3] = {p.x, p.y, p.z};
+        if (c[channel] > 80 && c[channel] > 2 * c[(channel + 1) % 3] &&
+            c[channel] > 2 * c[(channel + 2) % 3])
+          ++count;
+      }
+    }
+    return count;
+  }
+  void wait(float seconds) { world_.frame(seconds); }
+};
+
+TEST_F(Explosions, FlashThenSparksInTheBurstsColourThenNothing) {
+  if (!open()) return;
+  burst({0, 0, 200}, {0, 1, 0, 1});
+  const glm::u8vec4 flash = render().pixel(320, 180);
+  EXPECT_GT(flash.x, 200);  // white-hot, not green
+  EXPECT_GT(flash.z, 200);
+  wait(0.3f);
+  const Image sparks = render();
+  // Green sparks well away from the centre, on every side.
+  EXPECT_GT(dominated(sparks, 1, 30, 160), 150);
+  EXPECT_LT(sparks.pixel(320, 180).x, flash.x);
+  wait(1.0f);
+  EXPECT_EQ(dominated(render(), 1, 0, 300), 0);
+}
+
+TEST_F(Explosions, ABurstTakesTheColourOfWhatWentWhereItAppears) {
+  if (!open()) return;
+  world_.destroy(mesh({0, 0, 200}, 30, {0.1f, 0.1f, 0.6f, 1}));  // a dark blue rock goes
+  burst({0, 0, 205}, {0, 1, 0, 1});
+  render();
+  wait(0.3f);
+  const Image shot = render();
+  EXPECT_GT(dominated(shot, 2, 30, 160), 150);
+  EXPECT_EQ(dominated(shot, 1, 30, 160), 0);
+}
+
+TEST_F(Explosions, TheShipStaysInFrontOfTheFlashOfItsOwnHit) {
+  if (!open()) return;
+  mesh({0, 0, 100}, 30, {0.2f, 0.25f, 1.0f, 1}, "ship");
+  const glm::u8vec4 alone = render().pixel(320, 180);
+  burst({0, 0, 100}, {1, 0.6f, 0.2f, 1}, 60);
+  const glm::u8vec4 hit = render().pixel(320, 180);
+  EXPECT_TRUE(near(hit, {alone.x, alone.y, alone.z}, 40))
+      << int(alone.x) << "," << int(alone.y) << "," << int(alone.z) << " became " << int(hit.x)
+      << "," << int(hit.y) << "," << int(hit.z);
 }
 
 }  // namespace

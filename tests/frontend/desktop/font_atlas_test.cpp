@@ -1,5 +1,6 @@
 // Text measuring and layout on the baked font, with no GL involved.
 #include "frontend/desktop/text/font_atlas.h"
+#include "frontend/desktop/text/ellipsis.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,48 @@ TEST_F(FontAtlasTest, AtlasHoldsCoverageInAlphaOverWhite) {
     }
   }
   EXPECT_GT(covered, 10000);
+}
+
+TEST(FontAtlasRelease, LayoutIsTheSameOnceTheImageIsReleased) {
+  std::string error;
+  auto atlas = FontAtlas::load(kDefaultFontPath, &error);
+  ASSERT_NE(atlas, nullptr) << error;
+  std::vector<PlacedGlyph> before, after;
+  atlas->layoutLine("Galaxy 12", 30.0f, {5.0f, 40.0f}, before);
+  atlas->releaseImage();
+  EXPECT_TRUE(atlas->image().rgba.empty());
+  atlas->layoutLine("Galaxy 12", 30.0f, {5.0f, 40.0f}, after);
+  ASSERT_EQ(before.size(), after.size());
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    EXPECT_EQ(before[i].uvMin, after[i].uvMin);
+    EXPECT_EQ(before[i].uvMax, after[i].uvMax);
+    EXPECT_EQ(before[i].min, after[i].min);
+  }
+}
+
+TEST_F(FontAtlasTest, ALineTooWideIsCutBetweenCharactersToFitWithAnEllipsis) {
+  const std::string ellipsis = "\xE2\x80\xA6";
+  const float size = 40.0f;
+  const float room = 300.0f;
+  EXPECT_EQ(fitWithEllipsis(font(), "Ada", size, room), "Ada");
+  const std::string name(500, 'W');
+  const std::string fitted = fitWithEllipsis(font(), name, size, room);
+  ASSERT_GT(fitted.size(), ellipsis.size());
+  EXPECT_EQ(fitted.substr(fitted.size() - ellipsis.size()), ellipsis);
+  EXPECT_LE(font().lineWidth(fitted, size), room);
+  // As much as fits: one more letter would not.
+  const std::string kept = fitted.substr(0, fitted.size() - ellipsis.size());
+  EXPECT_GT(font().lineWidth(kept + "W" + ellipsis, size), room);
+  // Two-byte letters are never split, and a cut never ends on a space before the ellipsis.
+  std::string accented;
+  for (int i = 0; i < 200; ++i) accented += "\xC3\xA9 ";
+  const std::string cut = fitWithEllipsis(font(), accented, size, room);
+  EXPECT_LE(font().lineWidth(cut, size), room);
+  const std::string start = cut.substr(0, cut.size() - ellipsis.size());
+  EXPECT_NE(start.back(), ' ');
+  EXPECT_EQ(start.back(), '\xA9') << start;
+  // No room even for the ellipsis leaves nothing to draw.
+  EXPECT_EQ(fitWithEllipsis(font(), name, size, 1.0f), "");
 }
 
 TEST(FontAtlasLoad, MissingOrBrokenFontFilesGiveAnError) {

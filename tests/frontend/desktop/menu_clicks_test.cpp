@@ -125,14 +125,15 @@ TEST_P(MenuClicks, EveryMenuScreenOpensByItsButtonAndClosesByItsBackButton) {
   }
 }
 
-TEST_P(MenuClicks, TheSoundSwitchesTurnOffAndOnAgainByClicksAndSaySo) {
+TEST_P(MenuClicks, TheSettingsSwitchesTurnOffAndOnAgainByClicksAndSaySo) {
   click("SettingsButton");
   const auto says = [&](const char* button) {
     return shownNamed(button)->findChild("Label")->get<vx::Text>()->text;
   };
   for (const auto& [button, on, off] :
        {std::tuple{"MusicSwitch", "MUSIC: ON", "MUSIC: OFF"},
-        std::tuple{"EffectsSwitch", "SOUND FX: ON", "SOUND FX: OFF"}}) {
+        std::tuple{"EffectsSwitch", "SOUND FX: ON", "SOUND FX: OFF"},
+        std::tuple{"ShakeSwitch", "SCREEN SHAKE: ON", "SCREEN SHAKE: OFF"}}) {
     EXPECT_EQ(says(button), on);
     click(button);
     EXPECT_EQ(says(button), off);

@@ -1,10 +1,12 @@
-// The camera's lens on screens of every shape: the track stays in view on a phone held upright.
+// The main camera's place and lens as drawn, and the game's chase camera on screens of every
+// shape: the track stays in view on a phone held upright.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
 
+#include "content/game_scene.h"
 #include "frontend/desktop/scene_view.h"
 #include "platform/camera.h"
 #include "platform/world.h"
@@ -12,59 +14,53 @@
 namespace vx::desktop {
 namespace {
 
-float horizontalFov(float fovY, float aspect) {
-  return 2.0f * std::atan(std::tan(fovY * 0.5f) * aspect);
-}
-
-TEST(SceneView, WideScreensKeepTheCamerasAngleAndNarrowOnesKeepAThreeByFourWidth) {
-  const float fov = glm::radians(60.0f);
-  EXPECT_FLOAT_EQ(fittedFovY(fov, 16.0f / 9.0f), fov);
-  EXPECT_FLOAT_EQ(fittedFovY(fov, 4.0f / 3.0f), fov);
-  const float wanted = horizontalFov(fov, 0.75f);
-  for (float aspect : {0.5625f, 0.5f, 0.4615f}) {
-    EXPECT_GT(fittedFovY(fov, aspect), fov);
-    EXPECT_NEAR(horizontalFov(fittedFovY(fov, aspect), aspect), wanted, 1e-4f) << aspect;
-  }
-}
-
-// The game's chase camera: low behind the ship at (0, -300, 35), looking down the track.
-SceneView chaseView(glm::ivec2 framebuffer) {
-  World world;
-  Object& camera = world.create("Main Camera");
-  camera.add<Camera>().fieldOfView = 68;
-  camera.transform().setPosition({0, -248, -112});
-  camera.transform().lookAt({0, -300, 400});
-  return sceneView(camera, framebuffer);
-}
-
 glm::vec3 onScreen(const SceneView& view, glm::vec3 at) {
   const glm::vec4 clip = view.projection * view.view * glm::vec4(at, 1.0f);
   return glm::vec3(clip) / clip.w;
 }
 
+// The game's own chase camera, framed by the game scene for a screen of this shape.
+SceneView gameView(glm::ivec2 screen) {
+  World world;
+  world.resizeScreen(screen.x, screen.y);
+  game::registerScenes(world);
+  world.loadScene(game::kGameSceneIndex);
+  world.frame(1.0f / 60);
+  const Object* camera = mainCamera(world);
+  EXPECT_NE(camera, nullptr);
+  return camera ? sceneView(*camera, screen) : defaultSceneView(screen);
+}
+
 TEST(SceneView, TheWholeTrackAtTheShipStaysOnScreenWhateverItsShape) {
-  const glm::ivec2 screens[] = {{1280, 720}, {1024, 768}, {800, 800},
-                                {768, 1024}, {720, 1280}, {720, 1560}};
+  const glm::ivec2 screens[] = {{1280, 720}, {1024, 768}, {800, 800}, {768, 1024},
+                                {720, 1280}, {390, 844},  {720, 1560}};
   for (const glm::ivec2 screen : screens) {
-    const SceneView view = chaseView(screen);
-    for (const float x : {-175.0f, 175.0f}) {
+    const SceneView view = gameView(screen);
+    // The outer lanes, with a star's breadth.
+    for (const float x : {-155.0f, 155.0f}) {
       const glm::vec3 edge = onScreen(view, {x, -300, 35});
       EXPECT_LT(std::fabs(edge.x), 1.0f) << screen.x << "x" << screen.y;
       EXPECT_LT(std::fabs(edge.y), 1.0f) << screen.x << "x" << screen.y;
     }
-    // The track ahead rises up the screen from the ship towards the far end.
-    EXPECT_GT(onScreen(view, {0, -300, 800}).y, onScreen(view, {0, -300, 35}).y + 0.2f);
+    // The ship and the track's line sit below the middle of the picture, the far end too.
+    for (const float z : {35.0f, 1200.0f}) {
+      const float y = onScreen(view, {0, -300, z}).y;
+      EXPECT_LT(y, -0.15f) << screen.x << "x" << screen.y << " at z " << z;
+      EXPECT_GT(y, -0.6f) << screen.x << "x" << screen.y << " at z " << z;
+    }
+    // No fish-eye on any shape.
+    EXPECT_LE(view.fovY, glm::radians(110.5f)) << screen.x << "x" << screen.y;
   }
 }
 
-TEST(SceneView, ALandscapeScreenSeesFromTheCameraAndATallOneFromHigherWithTheShipLow) {
-  const SceneView wide = chaseView({1280, 720});
-  EXPECT_NEAR(glm::length(wide.eye - glm::vec3(0, -248, -112)), 0.0f, 1e-3f);
-  const SceneView tall = chaseView({720, 1280});
-  EXPECT_GT(tall.eye.y, -248.0f);
-  EXPECT_LT(tall.eye.z, -112.0f);
-  EXPECT_LT(onScreen(tall, {0, -300, 35}).y, -0.3f) << "the ship sits in the lower part";
-  EXPECT_GT(onScreen(tall, {0, -300, 1200}).y, 0.1f) << "the far track reaches the upper half";
+TEST(SceneView, EveryShapeIsSeenFromTheCameraAtTheShipsHeight) {
+  for (const glm::ivec2 screen : {glm::ivec2{1280, 720}, glm::ivec2{720, 1280}}) {
+    const SceneView view = gameView(screen);
+    EXPECT_NEAR(view.eye.y, -298.8f, 1e-3f) << screen.x << "x" << screen.y;
+    EXPECT_LT(view.eye.z, 35.0f);
+  }
+  EXPECT_LT(gameView({720, 1280}).eye.z, gameView({1280, 720}).eye.z)
+      << "an upright screen rides farther behind the ship rather than widen to a fish-eye";
 }
 
 TEST(SceneView, UsesTheMainCamerasLensAndPlace) {
@@ -95,7 +91,7 @@ TEST(SceneView, ACameraWithoutALensUsesTheDefaultsAndFogsTheFarTrack) {
   World world;
   Object& camera = world.create("Main Camera");
   const SceneView view = sceneView(camera, {720, 1280});
-  EXPECT_GT(view.fovY, glm::radians(Camera{}.fieldOfView));  // portrait widens
+  EXPECT_FLOAT_EQ(view.fovY, glm::radians(Camera{}.fieldOfView));
   const auto visibility = [&](float distance) {
     return std::exp(-view.fogDensity * std::max(distance - view.fogStart, 0.0f));
   };

@@ -51,6 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"step", "wrong number of arguments to step (0); usage: step N"},
         Mistake{"step -1", "step needs a frame count from 0 up, not -1"},
         Mistake{"wait soon", "'soon' is not a valid float"},
+        // Counts that would run for days, or overflow a frame count, are refused up front.
+        Mistake{"step 2147483647", "step runs at most 1000000 frames at once, not 2147483647"},
+        Mistake{"wait 1e18", "wait runs at most 1000000 frames at once, not 1e18 seconds"},
+        Mistake{"wait 16667", "wait runs at most 1000000 frames at once, not 16667 seconds"},
         Mistake{"spawn Comet 0 0 0", "no template 'Comet'"},
         Mistake{"spawn Star 0 0",
                 "wrong number of arguments to spawn (3); usage: spawn TEMPLATE X Y Z"},
@@ -61,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"pointer sideways Main", "pointer takes down or up, not 'sideways'"},
         Mistake{"pref set Stars long 5", "pref set takes int, float or string, not 'long'"},
         Mistake{"pref set Stars int 5.5", "'5.5' is not a valid int"},
-        Mistake{"pref clear", "unknown pref command 'clear' (get, set, has, delete or flush)"},
+        Mistake{"pref clear",
+                "unknown pref command 'clear' (get, set, has, delete, flush or sync)"},
         Mistake{"time now", "wrong number of arguments to time (1); usage: time"}));
 
 TEST_F(ConsoleFixture, AWrongLineReportsItsOwnNumberCountingBlankAndCommentLines) {

@@ -1,6 +1,8 @@
 // The console's clock, input, stored progress and reports (time, texts, sounds, log).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "console_fixture.h"
 
 namespace headless::testing {
@@ -98,6 +100,16 @@ TEST_F(ConsoleFixture, SoundsAndLogListOnlyWhatIsNewSinceTheLastReport) {
                    "call Main.Probe.Beep 1\nsounds\n"),
             "Beep 0.5\n[warning] first\n"
             "Beep 1\n");
+}
+
+TEST_F(ConsoleFixture, AReportAfterMoreSoundsThanAreKeptSaysHowManyWereDropped) {
+  for (std::size_t i = 0; i < vx::Sound::kKeptEvents + 3; ++i) {
+    world.sound().record({vx::SoundEvent::Kind::OneShot, "Tick", 1, "Main", true});
+  }
+  const std::string listed = output("sounds\nsounds\n");
+  EXPECT_EQ(listed.substr(0, listed.find('\n')), "(3 earlier sounds are no longer kept)");
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'),
+            static_cast<std::ptrdiff_t>(vx::Sound::kKeptEvents + 1));
 }
 
 }  // namespace

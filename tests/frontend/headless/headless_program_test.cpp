@@ -111,6 +111,32 @@ TEST_F(HeadlessProgram, UnknownOptionsExitWithTwoAndHelpPrintsTheUsage) {
   EXPECT_EQ(help.out.rfind("usage: vantraxis --headless", 0), 0u);
 }
 
+TEST_F(HeadlessProgram, AnUnusableScriptOrDataFolderIsOneLineOnStandardErrorAndExitTwo) {
+  std::filesystem::create_directories(inside("folder"));
+  std::ofstream(inside("plain")) << "not a folder";
+  const std::string script = writeScript("echo ran\n");
+  const struct {
+    std::string args;
+    std::string error;
+  } cases[] = {
+      {"--headless --memory-store --script '" + inside("folder") + "'",
+       "vantraxis: the script " + inside("folder") + " is a folder, not a file\n"},
+      {"--headless --data-dir /dev/null --script '" + script + "'",
+       "vantraxis: --data-dir: /dev/null is not a folder\n"},
+      {"--headless --autoplay --seconds 1 --data-dir /dev/null",
+       "vantraxis: --data-dir: /dev/null is not a folder\n"},
+      {"--headless --data-dir '" + inside("plain") + "/sub' --script '" + script + "'",
+       "vantraxis: --data-dir: cannot create the folder " + inside("plain") +
+           "/sub: Not a directory\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome outcome = launch(c.args);
+    EXPECT_EQ(outcome.exitCode, 2) << c.args;
+    EXPECT_EQ(outcome.errors, c.error) << c.args;
+    EXPECT_EQ(outcome.out, "") << c.args;
+  }
+}
+
 TEST_F(HeadlessProgram, TheStoreInTheDataFolderKeepsFlushedKeysForTheNextRun) {
   const std::string data = " --data-dir '" + inside("data") + "'";
   const Outcome writer = launch("--headless" + data + " --script '" +

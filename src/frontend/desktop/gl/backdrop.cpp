@@ -29,21 +29,22 @@ constexpr int kSoftUnit = Backdrop::kSharpPerPass;
 
 std::unique_ptr<Backdrop> Backdrop::create(std::string* error) {
   std::unique_ptr<Backdrop> backdrop(new Backdrop());
-  for (std::size_t sharp = 0; sharp <= kSharpPerPass; ++sharp) {
-    for (std::size_t soft = 0; soft <= kSoftPerPass; ++soft) {
-      if (sharp + soft == 0) continue;
-      const std::string header =
-          std::string("#version 300 es\n") + kSharpDefines[sharp] + kSoftDefines[soft];
-      ShaderProgram& program = backdrop->programs_[sharp][soft];
-      program = ShaderProgram::build(header + shaders::kBackdropVertex,
-                                     header + shaders::kBackdropFragment, error);
-      if (!program.valid()) return nullptr;
-    }
-  }
+  // The fullest program uses every line of the sources, so a fault in them shows now; the others
+  // are built when a sky first needs them. Each costs the driver a megabyte or two, and most skies
+  // are drawn sparsely and never need one.
+  if (!backdrop->build(kSharpPerPass, kSoftPerPass, error)) return nullptr;
   glGenVertexArrays(1, &backdrop->vao_);
   glGenBuffers(1, &backdrop->vertices_);
   glGenBuffers(1, &backdrop->indices_);
   return backdrop;
+}
+
+bool Backdrop::build(std::size_t sharp, std::size_t soft, std::string* error) {
+  const std::string header =
+      std::string("#version 300 es\n") + kSharpDefines[sharp] + kSoftDefines[soft];
+  programs_[sharp][soft] = ShaderProgram::build(header + shaders::kBackdropVertex,
+                                                header + shaders::kBackdropFragment, error);
+  return programs_[sharp][soft].valid();
 }
 
 Backdrop::~Backdrop() {
@@ -53,6 +54,8 @@ Backdrop::~Backdrop() {
 }
 
 ShaderProgram& Backdrop::program(std::size_t sharp, std::size_t soft) {
+  // From the sources create() built already, so it does not fail.
+  if (!programs_[sharp][soft].valid()) build(sharp, soft, nullptr);
   return programs_[sharp][soft];
 }
 

@@ -43,9 +43,10 @@ class Backdrop {
  private:
   Backdrop() = default;
   void buildGrid(glm::ivec2 viewport);
+  bool build(std::size_t sharp, std::size_t soft, std::string* error);
   ShaderProgram& program(std::size_t sharp, std::size_t soft);
 
-  // [sharp][soft]; the one with neither stays empty.
+  // [sharp][soft], built as first needed; the one with neither stays empty.
   std::array<std::array<ShaderProgram, kSoftPerPass + 1>, kSharpPerPass + 1> programs_;
   GLuint vao_ = 0;
   GLuint vertices_ = 0;  // the grid's corners, then one triangle over the whole viewport

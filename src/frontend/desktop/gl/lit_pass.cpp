@@ -1,12 +1,36 @@
 // The lit mesh pass.
 #include "frontend/desktop/gl/lit_pass.h"
 
+#include <cstddef>
 #include <string>
 
 #include "frontend/desktop/gl/camera.h"
 #include "frontend/desktop/shaders/lit_shader.h"
 
 namespace vx::desktop {
+namespace {
+
+const void* attributeOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+// Points the bound vertex array's instance attributes at the instance buffer bound.
+void pointAtInstances() {
+  const auto stride = static_cast<GLsizei>(sizeof(LitInstance));
+  const auto attribute = [stride](GLuint location, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, attributeOffset(offset));
+    glVertexAttribDivisor(location, 1);
+  };
+  for (GLuint column = 0; column < 4; ++column)
+    attribute(3 + column, 4, offsetof(LitInstance, model) + column * sizeof(glm::vec4));
+  for (GLuint column = 0; column < 3; ++column)
+    attribute(7 + column, 3, offsetof(LitInstance, normalMatrix) + column * sizeof(glm::vec3));
+  attribute(10, 4, offsetof(LitInstance, colour));
+  attribute(11, 3, offsetof(LitInstance, emission));
+  attribute(12, 2, offsetof(LitInstance, surface));
+  attribute(13, 4, offsetof(LitInstance, textureTransform));
+}
+
+}  // namespace
 
 std::unique_ptr<LitPass> LitPass::create(std::string* error) {
   std::unique_ptr<LitPass> pass(new LitPass());
@@ -19,7 +43,24 @@ std::unique_ptr<LitPass> LitPass::create(std::string* error) {
     if (!program.valid()) return nullptr;
   }
   pass->program_ = &pass->lit_;
+  glGenBuffers(1, &pass->instanceBuffer_);
+  Image white(1, 1);
+  white.setPixel(0, 0, glm::vec4(1.0f));
+  pass->blank_ = Texture(white, {false, false});
   return pass;
+}
+
+LitPass::~LitPass() {
+  if (instanceBuffer_ != 0) glDeleteBuffers(1, &instanceBuffer_);
+}
+
+LitInstance LitPass::instance(const glm::mat4& model, const LitMaterial& material) {
+  return {model,
+          glm::mat3(glm::transpose(glm::inverse(model))),
+          material.colour,
+          material.emission,
+          {material.specular, material.rim},
+          {material.textureOffset, material.textureScale}};
 }
 
 void LitPass::begin(const LitFrame& frame) {
@@ -45,17 +86,22 @@ void LitPass::begin(const LitFrame& frame) {
 }
 
 void LitPass::draw(const GpuMesh& mesh, const glm::mat4& model, const LitMaterial& material) {
-  program_->set("uModel", model);
-  program_->set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(model))));
-  program_->set("uColour", material.colour);
-  program_->set("uEmission", material.emission);
-  program_->set("uSpecular", material.specular);
-  program_->set("uRim", material.rim);
-  program_->set("uUseTexture", material.texture ? 1 : 0);
-  if (material.texture) material.texture->bind(0);
-  program_->set("uTextureOffset", material.textureOffset);
-  program_->set("uTextureScale", material.textureScale);
-  mesh.draw();
+  one_.assign(1, instance(model, material));
+  drawInstances(mesh, material.texture, one_);
+}
+
+void LitPass::drawInstances(const GpuMesh& mesh, const Texture* texture,
+                            const std::vector<LitInstance>& instances) {
+  if (!mesh.valid() || instances.empty()) return;
+  program_->set("uUseTexture", texture ? 1 : 0);
+  (texture ? *texture : blank_).bind(0);
+  mesh.bind();
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(LitInstance)),
+               instances.data(), GL_STREAM_DRAW);
+  pointAtInstances();
+  mesh.drawInstances(static_cast<GLsizei>(instances.size()));
+  glBindVertexArray(0);
 }
 
 }  // namespace vx::desktop

@@ -1,9 +1,10 @@
-// Drawing meshes with the lit shader: the frame's camera, light and fog once, then one call per
-// object with its transform and material.
+// Drawing meshes with the lit shader: the frame's camera, light and fog once, then one instanced
+// call per mesh and texture, each object's transform and material as its instance's data.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -36,19 +37,43 @@ struct LitMaterial {
   glm::vec2 textureScale{1.0f};
 };
 
+// One object as the shader reads it: the vertex attributes from location 3 on, once an instance.
+struct LitInstance {
+  glm::mat4 model{1.0f};
+  glm::mat3 normalMatrix{1.0f};
+  glm::vec4 colour{1.0f};
+  glm::vec3 emission{0.0f};
+  glm::vec2 surface{0.0f};           // specular, rim
+  glm::vec4 textureTransform{0.0f};  // offset, scale
+};
+
 class LitPass {
  public:
   static std::unique_ptr<LitPass> create(std::string* error);
+  ~LitPass();
+  LitPass(const LitPass&) = delete;
+  LitPass& operator=(const LitPass&) = delete;
+
+  // The material's texture is drawn by drawInstances, which takes it once for all of them.
+  static LitInstance instance(const glm::mat4& model, const LitMaterial& material);
 
   // Turns on depth testing and back-face culling and sets the frame's uniforms.
   void begin(const LitFrame& frame);
   void draw(const GpuMesh& mesh, const glm::mat4& model, const LitMaterial& material);
+  // Every instance in one call; `texture` may be nullptr.
+  void drawInstances(const GpuMesh& mesh, const Texture* texture,
+                     const std::vector<LitInstance>& instances);
 
  private:
   LitPass() = default;
   ShaderProgram lit_;
   ShaderProgram unlit_;
   ShaderProgram* program_ = nullptr;  // the one begin() chose
+  GLuint instanceBuffer_ = 0;
+  // Bound where a material has no texture: a software renderer compiles its shaders for the
+  // textures bound, so leaving whatever was last bound would give it more to compile mid-game.
+  Texture blank_;
+  std::vector<LitInstance> one_;
 };
 
 }  // namespace vx::desktop

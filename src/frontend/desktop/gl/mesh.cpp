@@ -120,6 +120,11 @@ void GpuMesh::draw() const {
   glBindVertexArray(0);
 }
 
+void GpuMesh::drawInstances(GLsizei count) const {
+  if (vao_ == 0 || count <= 0) return;
+  glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, count);
+}
+
 void GpuMesh::release() {
   if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
   if (vbo_ != 0) glDeleteBuffers(1, &vbo_);

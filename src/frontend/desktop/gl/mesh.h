@@ -49,6 +49,10 @@ class GpuMesh {
   GLsizei indexCount() const { return indexCount_; }
   // Binds the vertex array and draws every triangle with the program currently in use.
   void draw() const;
+  // Binds the vertex array, leaving it bound so that the caller can point the attributes past
+  // the mesh's own (from location 3) at instance data, then draw those instances.
+  void bind() const { glBindVertexArray(vao_); }
+  void drawInstances(GLsizei count) const;
 
  private:
   void release();

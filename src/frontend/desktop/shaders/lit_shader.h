@@ -11,17 +11,30 @@ inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+// Once an instance:
+layout(location = 3) in mat4 aModel;  // 3 to 6
+layout(location = 7) in mat3 aNormalMatrix;  // 7 to 9
+layout(location = 10) in vec4 aColour;
+layout(location = 11) in vec3 aEmission;
+layout(location = 12) in vec2 aSurface;  // specular, rim
+layout(location = 13) in vec4 aTextureTransform;  // offset, scale
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
+flat out vec4 vColour;
+flat out vec3 vEmission;
+flat out vec2 vSurface;
+flat out vec4 vTextureTransform;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 world = aModel * vec4(aPosition, 1.0);
   vWorldPosition = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
+  vNormal = aNormalMatrix * aNormal;
   vUv = aUv;
+  vColour = aColour;
+  vEmission = aEmission;
+  vSurface = aSurface;
+  vTextureTransform = aTextureTransform;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -31,14 +44,8 @@ precision highp float;
 uniform vec3 uLightDirection;  // the way the light travels, normalised
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
-uniform vec4 uColour;
-uniform vec3 uEmission;
-uniform float uSpecular;
-uniform float uRim;
 uniform int uUseTexture;
 uniform sampler2D uMainTexture;
-uniform vec2 uTextureOffset;
-uniform vec2 uTextureScale;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColour;
 uniform float uFogDensity;
@@ -46,10 +53,15 @@ uniform float uFogStart;
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
+flat in vec4 vColour;
+flat in vec3 vEmission;
+flat in vec2 vSurface;
+flat in vec4 vTextureTransform;
 out vec4 fragColour;
 void main() {
-  vec4 base = uColour;
-  if (uUseTexture != 0) base *= texture(uMainTexture, vUv * uTextureScale + uTextureOffset);
+  vec4 base = vColour;
+  if (uUseTexture != 0)
+    base *= texture(uMainTexture, vUv * vTextureTransform.zw + vTextureTransform.xy);
 #if LIGHTING
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
@@ -64,12 +76,12 @@ void main() {
   highlight *= highlight;
   highlight *= highlight;
   float edge = 1.0 - max(dot(n, toEye), 0.0);
-  float specular = uSpecular * highlight;
-  float rim = uRim * edge * edge * edge;
+  float specular = vSurface.x * highlight;
+  float rim = vSurface.y * edge * edge * edge;
   vec3 colour = base.rgb * (uAmbient + uLightColour * diffuse) + uLightColour * (specular + rim) +
-                uEmission;
+                vEmission;
 #else
-  vec3 colour = base.rgb * uAmbient + uEmission;
+  vec3 colour = base.rgb * uAmbient + vEmission;
 #endif
   float distance = length(vWorldPosition - uCameraPosition);
   float fog = 1.0 - exp(-uFogDensity * max(distance - uFogStart, 0.0));

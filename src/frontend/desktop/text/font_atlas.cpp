@@ -155,6 +155,7 @@ std::unique_ptr<FontAtlas> FontAtlas::fromMemory(std::vector<unsigned char> font
     stbtt_PackEnd(&context);
     if (!packed) continue;
     atlas->image_ = Image(kAtlasWidth, height);
+    atlas->atlasSize_ = {static_cast<float>(kAtlasWidth), static_cast<float>(height)};
     for (std::size_t i = 0; i < coverage.size(); ++i) {
       atlas->image_.rgba[i * 4] = atlas->image_.rgba[i * 4 + 1] = atlas->image_.rgba[i * 4 + 2] =
           255;
@@ -221,7 +222,6 @@ void FontAtlas::layoutLine(std::string_view line, float pixelSize, glm::vec2 bas
   }
   const float bitmapScale = pixelSize / kBakeSizes[bake];
   const float scale = font_->unitScale * pixelSize;
-  const glm::vec2 atlasSize(static_cast<float>(image_.width), static_cast<float>(image_.height));
   glm::vec2 pen = baselineStart;
   int previous = -1;
   for (std::uint32_t cp : decodeUtf8(line)) {
@@ -234,7 +234,7 @@ void FontAtlas::layoutLine(std::string_view line, float pixelSize, glm::vec2 bas
     if (c.x1 > c.x0 && c.y1 > c.y0) {
       out.push_back({pen + glm::vec2(c.xoff, c.yoff) * bitmapScale,
                      pen + glm::vec2(c.xoff2, c.yoff2) * bitmapScale,
-                     glm::vec2(c.x0, c.y0) / atlasSize, glm::vec2(c.x1, c.y1) / atlasSize});
+                     glm::vec2(c.x0, c.y0) / atlasSize_, glm::vec2(c.x1, c.y1) / atlasSize_});
     }
     pen.x += static_cast<float>(font_->advances[index]) * scale;
     previous = glyph;

@@ -51,8 +51,10 @@ class FontAtlas {
   void layoutLine(std::string_view line, float pixelSize, glm::vec2 baselineStart,
                   std::vector<PlacedGlyph>& out) const;
 
-  // White, with coverage in alpha.
+  // White, with coverage in alpha; empty once released.
   const Image& image() const { return image_; }
+  // Frees the image (megabytes) once it is uploaded; measuring and layout go on working.
+  void releaseImage() { image_ = Image(); }
 
  private:
   struct Font;
@@ -60,6 +62,7 @@ class FontAtlas {
 
   std::unique_ptr<Font> font_;
   Image image_;
+  glm::vec2 atlasSize_{1.0f};
 };
 
 }  // namespace vx::desktop

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Frame times of builds of the game, run in turn (interleaved pairs) with the autopilot playing
+# the same seeded run: per run the mean frame rate, 99th percentile and worst frame after the
+# first second from Mesa's HUD, then min/median/max per build.
+#   bench/frame_times.sh [-n PAIRS] [-s WxH] [-f FRAMES] GAME...   (defaults 3, 1280x960, 7200)
+set -euo pipefail
+here=$(dirname "$0")
+source "$here/pinned.sh"
+pairs=3 size=1280x960 frames=7200
+while getopts n:s:f: option; do
+  case $option in
+    n) pairs=$OPTARG ;;
+    s) size=$OPTARG ;;
+    f) frames=$OPTARG ;;
+    *) exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+(($# > 0)) || { echo "usage: bench/frame_times.sh [-n PAIRS] [-s WxH] [-f FRAMES] GAME..." >&2; exit 2; }
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+declare -A fps p99 worst
+for ((pair = 1; pair <= pairs; ++pair)); do
+  for ((g = 1; g <= $#; ++g)); do
+    hud=$data/$pair-$g
+    mkdir -p "$hud"
+    GALLIUM_HUD=frametime GALLIUM_HUD_VISIBLE=false GALLIUM_HUD_PERIOD=0 GALLIUM_HUD_DUMP_DIR=$hud \
+      pinned "$size" "${!g}" --window "$size" --seed 7 --mute --play --autopilot --controls tilt \
+      --benchmark --frames "$frames" --data-dir "$hud" >/dev/null 2>&1
+    line=$(awk -f "$here/frame_stats.awk" "$hud/frametime_(ms)")
+    echo "run $pair, ${!g}: $line"
+    read -r f _ _ _ p _ _ w _ <<<"$line"
+    fps[$g]+="$f " p99[$g]+="$p " worst[$g]+="$w "
+  done
+done
+for ((g = 1; g <= $#; ++g)); do
+  echo "${!g}:"
+  spread "  mean fps" ${fps[$g]}
+  spread "  P99 ms" ${p99[$g]}
+  spread "  worst ms" ${worst[$g]}
+done

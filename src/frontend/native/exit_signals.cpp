@@ -1,0 +1,36 @@
+#include "frontend/native/exit_signals.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <initializer_list>
+
+namespace vx::native {
+namespace {
+
+volatile std::sig_atomic_t received = 0;
+int emptyInput = -1;
+
+extern "C" void onExitSignal(int signal) {
+  received = signal;
+  // Swapping in an empty input is safe in a handler (dup2 is async-signal-safe), and unlike a
+  // closed descriptor it can never alias a file opened later.
+  if (emptyInput >= 0) ::dup2(emptyInput, STDIN_FILENO);
+}
+
+}  // namespace
+
+void catchExitSignals(bool endInput) {
+  if (endInput && emptyInput < 0) emptyInput = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  struct sigaction action {};
+  action.sa_handler = onExitSignal;
+  sigemptyset(&action.sa_mask);
+  // No SA_RESTART: a read in progress returns at once instead of waiting for more input.
+  action.sa_flags = 0;
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+int exitSignal() { return received; }
+
+}  // namespace vx::native

@@ -1,0 +1,66 @@
+#include "frontend/web/canvas.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+
+namespace vx::web {
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+
+// clang-format off
+// Browsers without the Screen Orientation interface (older iOS) keep the angle on the window.
+EM_JS(int, screen_angle, (), {
+  if (screen.orientation&& typeof screen.orientation.angle === "number")
+    return screen.orientation.angle;
+  return typeof window.orientation === "number" ? window.orientation : 0;
+});
+// clang-format on
+
+}  // namespace
+
+std::unique_ptr<Canvas> Canvas::create(std::string* error) {
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.majorVersion = 2;
+  attributes.minorVersion = 0;
+  attributes.alpha = EM_FALSE;
+  attributes.depth = EM_TRUE;
+  attributes.stencil = EM_FALSE;
+  // The renderer smooths its own edges where it needs to; a multisampled phone screen at three
+  // times the CSS size would cost more than it shows.
+  attributes.antialias = EM_FALSE;
+  attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
+      emscripten_webgl_create_context(kCanvas, &attributes);
+  if (context <= 0) {
+    if (error) *error = "this browser gives no WebGL 2 drawing context";
+    return nullptr;
+  }
+  emscripten_webgl_make_context_current(context);
+  std::unique_ptr<Canvas> canvas(new Canvas(static_cast<int>(context)));
+  canvas->fit();
+  return canvas;
+}
+
+Canvas::~Canvas() { emscripten_webgl_destroy_context(context_); }
+
+glm::ivec2 Canvas::fit() {
+  double width = 0, height = 0;
+  emscripten_get_element_css_size(kCanvas, &width, &height);
+  pixelRatio_ = emscripten_get_device_pixel_ratio();
+  if (pixelRatio_ <= 0) pixelRatio_ = 1;
+  const glm::ivec2 pixels(static_cast<int>(std::lround(width * pixelRatio_)),
+                          static_cast<int>(std::lround(height * pixelRatio_)));
+  if (pixels != size_) {
+    emscripten_set_canvas_element_size(kCanvas, pixels.x, pixels.y);
+    size_ = pixels;
+  }
+  return size_;
+}
+
+int Canvas::screenAngle() { return screen_angle(); }
+
+}  // namespace vx::web

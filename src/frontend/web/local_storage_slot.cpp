@@ -1,0 +1,17 @@
+#include "frontend/web/local_storage_slot.h"
+
+#include "frontend/web/local_storage.h"
+#include "frontend/web/tab_claim.h"
+
+namespace vx::web {
+
+std::optional<std::string> LocalStorageSlot::read(std::string_view name) { return readItem(name); }
+
+bool LocalStorageSlot::write(std::string_view name, std::string_view text) {
+  // Reported as written: the store would otherwise try again at every flush and warn each time,
+  // while the page has already told the player once.
+  if (laterTab()) return true;
+  return writeItem(name, text);
+}
+
+}  // namespace vx::web

@@ -1,0 +1,202 @@
+#include "frontend/web/page_app.h"
+
+#include <GLES3/gl3.h>
+#include <emscripten/emscripten.h>
+
+#include <ctime>
+#include <random>
+
+#include "content/game_scene.h"
+#include "content/run_start.h"
+#include "core/player.h"
+#include "frontend/autopilot/autopilot.h"
+#include "frontend/desktop/audio_device.h"
+#include "frontend/desktop/mesh_cache.h"
+#include "frontend/desktop/run_controls.h"
+#include "frontend/desktop/scene_renderer.h"
+#include "frontend/desktop/texture_cache.h"
+#include "frontend/desktop/ui_renderer.h"
+#include "frontend/web/page_shell.h"
+#include "frontend/web/page_store.h"
+#include "frontend/web/tab_claim.h"
+#include "platform/object.h"
+#include "platform/world.h"
+
+namespace vx::web {
+namespace {
+
+std::uint64_t freshSeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device() ^
+         static_cast<std::uint64_t>(std::time(nullptr));
+}
+
+double secondsNow() { return emscripten_get_now() / 1000.0; }
+
+// From the control choice on, until the scene is loaded again for the menus.
+bool runGoing(const vx::World& world) {
+  const vx::Object* ship = world.findWithTag("Player");
+  const game::Player* player = ship ? ship->get<game::Player>() : nullptr;
+  return player && player->isActiveAndEnabled();
+}
+
+}  // namespace
+
+PageApp::~PageApp() {
+  if (world_) world_->quitApplication();
+}
+
+std::unique_ptr<PageApp> PageApp::create(const desktop::DesktopOptions& options,
+                                         std::string* error) {
+  std::unique_ptr<PageApp> app(new PageApp());
+  app->canvas_ = Canvas::create(error);
+  if (!app->canvas_) return nullptr;
+
+  vx::WorldOptions worldOptions;
+  worldOptions.seed = options.seed ? *options.seed : freshSeed();
+  claimTab();
+  worldOptions.settings = openPageStore(app->storeLog_);
+  app->world_ = std::make_unique<vx::World>(std::move(worldOptions));
+  vx::World& world = *app->world_;
+  world.log().echoToStderr(vx::LogLevel::Warning);
+  for (const vx::Log::Line& line : app->storeLog_.lines()) world.log().write(line.level, line.text);
+
+  app->textures_ = std::make_unique<desktop::TextureCache>();
+  app->meshes_ = std::make_unique<desktop::MeshCache>(
+      [&world](std::string_view line) { world.log().warning(line); });
+  app->scene_ = desktop::SceneRenderer::create(*app->textures_, *app->meshes_, error);
+  if (!app->scene_) return nullptr;
+  app->interface_ = desktop::UiRenderer::create(*app->textures_, error);
+  if (!app->interface_) return nullptr;
+
+  if (!options.mute) {
+    vx::World* logTo = &world;
+    app->audio_ =
+        vx::AudioDevice::open([logTo](std::string_view line) { logTo->log().info(line); });
+  }
+  app->sound_ = std::make_unique<desktop::AudioBridge>(app->audio_.get());
+
+  PageApp* self = app.get();
+  app->input_.onGesture([self](glm::vec2 at) { self->tapped(at); });
+  app->input_.onFullscreenKey([] { toggleFullscreen(); });
+
+  // The screen's size and orientation first: the scene sizes its labels and places its widgets
+  // by them.
+  app->fitScreen();
+  game::registerScenes(world);
+  world.loadScene(game::kGameSceneIndex);
+  if (options.play) game::startRun(world, options.controls);
+  if (options.autopilot)
+    app->autopilot_ = std::make_unique<game::Autopilot>(world, options.controls);
+  app->lastFrame_ = desktop::FrameClock::Clock::now();
+  return app;
+}
+
+void PageApp::fitScreen() {
+  const glm::ivec2 size = canvas_->fit();
+  const int angle = Canvas::screenAngle();
+  if (size.x <= 0 || size.y <= 0) return;
+  if (size == screen_ && angle == screenAngle_) return;
+  screen_ = size;
+  screenAngle_ = angle;
+  input_.setScale({canvas_->pixelRatio(), size.y});
+  vx::Input& engine = world_->input();
+  engine.orientation = orientationFor(size.x, size.y, angle);
+  world_->resizeScreen(size.x, size.y);
+}
+
+void PageApp::tapped(glm::vec2 at) {
+  wakeSound();
+  // The browser lets a page ask for the motion sensor only while it handles the tap itself, so
+  // the TILT choice asks here, before the game's frame has seen the tap.
+  const vx::Object* target = desktop::WidgetPointer::target(*world_, at, glm::vec2(screen_));
+  if (target && target->name() == "TiltButton") askForMotion();
+}
+
+void PageApp::feedFingers() {
+  vx::Input& engine = world_->input();
+  // The mouse is touch 0 (the desktop's mapping); fingers follow from 1.
+  for (vx::Touch touch : input_.takeTouches()) {
+    const glm::vec2 fromTop{touch.position.x, static_cast<float>(screen_.y) - touch.position.y};
+    desktop::WidgetPointer& pointer = fingers_[touch.id];
+    switch (touch.phase) {
+      case vx::TouchPhase::Began:
+        pointer.update(*world_, fromTop, true, false, glm::vec2(screen_));
+        break;
+      case vx::TouchPhase::Ended:
+        pointer.update(*world_, fromTop, false, true, glm::vec2(screen_));
+        fingers_.erase(touch.id);
+        break;
+      case vx::TouchPhase::Canceled:
+        // Let go away from every widget: the held one hears the release, nothing is clicked.
+        pointer.update(*world_, glm::vec2(-1.0f), false, true, glm::vec2(screen_));
+        fingers_.erase(touch.id);
+        break;
+      default:
+        pointer.update(*world_, fromTop, false, false, glm::vec2(screen_));
+        break;
+    }
+    touch.id += 1;
+    engine.touches.push_back(touch);
+  }
+}
+
+void PageApp::frame() {
+  const auto start = desktop::FrameClock::Clock::now();
+  const double elapsed = std::chrono::duration<double>(start - lastFrame_).count();
+  lastFrame_ = start;
+  fitScreen();
+
+  const desktop::WindowInput in = input_.takeWindowInput();
+  vx::World& world = *world_;
+  const game::Controls mode = desktop::runControls(world);
+  const desktop::Commands commands = mapper_.apply(in, screen_, mode, world.input());
+  if (commands.shipInputX) desktop::setShipInputX(world, *commands.shipInputX);
+  if (mode == game::Controls::Tilt && input_.motion() && desktop::steeringFrom(in) == 0.0f) {
+    world.input().acceleration =
+        tiltAcceleration(*input_.motion(), screenAngle_, motionReportsGravity());
+  }
+  const auto left = static_cast<std::size_t>(desktop::MouseButton::Left);
+  mouse_.update(world, in.mouse, in.mousePressed[left], in.mouseReleased[left], glm::vec2(screen_));
+  feedFingers();
+  if (commands.pause) desktop::togglePause(world);
+  if (commands.pauseForFocus) desktop::pauseIfRunning(world);
+  if (commands.bomb) desktop::dropBomb(world);
+  if (autopilot_) {
+    autopilot_->drive();
+  } else if (auto notice = tilt_.update(world, secondsNow(), input_.motion().has_value(),
+                                        motionLeave() == MotionLeave::Denied)) {
+    showNotice(*notice);
+  }
+
+  const int steps = clock_.stepsFor(elapsed);
+  for (int i = 0; i < steps; ++i) world.frame(static_cast<float>(desktop::FrameClock::kStep));
+  sound_->update(world);
+
+  if (!toldLaterTab_ && laterTab()) {
+    toldLaterTab_ = true;
+    showNotice("The game is open in another tab: what happens here is not saved");
+    world.log().warning("another tab of the game opened first; this one does not save");
+  }
+
+  const bool inMenus = !runGoing(world);
+  if (inMenus != offeringFullscreen_) {
+    offeringFullscreen_ = inMenus;
+    offerFullscreen(inMenus);
+  }
+
+  glViewport(0, 0, screen_.x, screen_.y);
+  scene_->draw(world, screen_);
+  const desktop::WidgetPointer& shown = fingers_.empty() ? mouse_ : fingers_.begin()->second;
+  interface_->draw(world, screen_, shown);
+  textures_->collect();
+  ++framesDrawn_;
+}
+
+void PageApp::hidden() {
+  input_.loseFocus();
+  desktop::pauseIfRunning(*world_);
+  world_->settings().flush();
+}
+
+}  // namespace vx::web

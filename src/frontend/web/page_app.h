@@ -1,0 +1,93 @@
+// The game in a browser page, one frame per call from the browser's animation frame: input in,
+// the game's frames, the scene and interface drawn, the sound updated. The browser shows the
+// picture when the call returns; the page never sleeps or loops on its own.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "frontend/desktop/audio_bridge.h"
+#include "frontend/desktop/desktop_options.h"
+#include "frontend/desktop/frame_clock.h"
+#include "frontend/desktop/input_mapping.h"
+#include "frontend/desktop/widget_pointer.h"
+#include "frontend/web/canvas.h"
+#include "frontend/web/page_input.h"
+#include "frontend/web/tilt_fallback.h"
+#include "platform/log.h"
+
+namespace vx {
+class AudioDevice;
+class World;
+}  // namespace vx
+
+namespace game {
+class Autopilot;
+}
+
+namespace vx::desktop {
+class MeshCache;
+class SceneRenderer;
+class TextureCache;
+class UiRenderer;
+}  // namespace vx::desktop
+
+namespace vx::web {
+
+class PageApp {
+ public:
+  // nullptr and a message when the page cannot draw.
+  static std::unique_ptr<PageApp> create(const desktop::DesktopOptions& options,
+                                         std::string* error);
+  ~PageApp();
+  PageApp(const PageApp&) = delete;
+  PageApp& operator=(const PageApp&) = delete;
+
+  void frame();
+  // The page went out of sight (another tab, the phone locked, the page closing): a run pauses
+  // as on losing focus, and progress is written now, while the page can still write.
+  void hidden();
+
+  vx::World& world() { return *world_; }
+  PageInput& input() { return input_; }
+  double pixelRatio() const { return canvas_->pixelRatio(); }
+  // Frames drawn since the page started.
+  int framesDrawn() const { return framesDrawn_; }
+
+ private:
+  PageApp() = default;
+  void fitScreen();
+  void feedFingers();
+  void tapped(glm::vec2 at);
+
+  std::unique_ptr<Canvas> canvas_;
+  vx::Log storeLog_;
+  std::unique_ptr<vx::World> world_;
+  std::unique_ptr<desktop::TextureCache> textures_;
+  std::unique_ptr<desktop::MeshCache> meshes_;
+  std::unique_ptr<desktop::SceneRenderer> scene_;
+  std::unique_ptr<desktop::UiRenderer> interface_;
+  std::unique_ptr<vx::AudioDevice> audio_;
+  std::unique_ptr<desktop::AudioBridge> sound_;
+  std::unique_ptr<game::Autopilot> autopilot_;
+  PageInput input_;
+  desktop::InputMapper mapper_;
+  desktop::WidgetPointer mouse_;
+  // One pointer per finger on the interface, so a held steering button and a fire button work
+  // together.
+  std::map<int, desktop::WidgetPointer> fingers_;
+  TiltFallback tilt_;
+  desktop::FrameClock clock_;
+  desktop::FrameClock::Clock::time_point lastFrame_{};
+  glm::ivec2 screen_{0};
+  int screenAngle_ = 0;
+  int framesDrawn_ = 0;
+  bool toldLaterTab_ = false;
+  bool offeringFullscreen_ = true;
+};
+
+}  // namespace vx::web

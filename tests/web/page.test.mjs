@@ -1,0 +1,260 @@
+// The page in headless Chromium on its software GPU, as a phone held upright (390x844 CSS
+// pixels at a pixel ratio of 3, touch on): from the menu into runs with the buttons and with
+// tilt, two fingers at once, progress across a reload, and the phone turned on its side. The game
+// is read through the page's own hook (window.vantraxis), not from pixels. A failing step saves a
+// screenshot of the page.
+//
+//   node tests/web/page.test.mjs PAGE_DIR [SCREENSHOT_DIR]
+import { mkdirSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { launchBrowser, phone, servePage } from './harness.mjs';
+
+const pageDir = process.argv[2] ?? 'build/web/src/frontend/web';
+const shotDir = resolve(process.argv[3] ?? 'build/web-page-test');
+let server;
+try {
+  server = await servePage(pageDir);
+} catch (error) {
+  console.error(`page test: ${error.message}`);
+  process.exit(2);
+}
+const url = server.url;
+const browser = await launchBrowser();
+const context = await phone(browser);
+const problems = [];
+function watch(tab) {
+  tab.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  tab.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+  });
+}
+let page = await context.newPage();
+watch(page);
+let cdp = await context.newCDPSession(page);
+
+let failures = 0;
+let stepName = '';
+
+async function step(name, body) {
+  stepName = name;
+  const started = Date.now();
+  try {
+    await body();
+    console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+  } catch (error) {
+    failures += 1;
+    mkdirSync(shotDir, { recursive: true });
+    const file = join(shotDir, `failed-${name.replace(/[^a-z0-9]+/gi, '-')}.png`);
+    await page.screenshot({ path: file }).catch(() => {});
+    console.log(`FAIL ${name}: ${error.message}\n     state: ${JSON.stringify(await state())}` +
+                `\n     screenshot: ${file}`);
+  }
+}
+
+function check(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+const state = () => page.evaluate(() => window.vantraxis?.state() ?? null).catch(() => null);
+const widget = (name) => page.evaluate((n) => window.vantraxis.widget(n), name);
+const setting = (key) => page.evaluate((k) => window.vantraxis.setting(k), key);
+
+// Waits for `test(state)` to hold, checking each animation frame's worth of time.
+async function until(what, test, seconds = 20) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const now = await state();
+    if (now && (await test(now))) return now;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await page.waitForTimeout(50);
+  }
+}
+
+async function centre(name, seconds = 20) {
+  let place = null;
+  await until(`the widget ${name}`, async () => (place = await widget(name)) !== null, seconds);
+  return { x: place.x + place.width / 2, y: place.y + place.height / 2 };
+}
+
+// Fingers through the browser's own touch input, each with an id, held until lifted.
+const fingers = new Map();
+// A start lists every finger down, the new one among them.
+async function press(id, at) {
+  fingers.set(id, at);
+  const touchPoints = [...fingers.entries()].map(([i, p]) => ({ x: p.x, y: p.y, id: i }));
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints });
+}
+async function lift(id) {
+  const at = fingers.get(id);
+  fingers.delete(id);
+  // An end names the fingers that lift; the others stay down.
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [{ ...at, id }] });
+}
+async function tap(name) {
+  const at = await centre(name);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+// Holds the phone tilted (m/s² along the device's axes, as the browser reports it) until told
+// otherwise, as a motion sensor reports many times a second.
+async function tilt(x, y, z) {
+  await page.evaluate(([ax, ay, az]) => {
+    clearInterval(window.vxTestTilt);
+    const send = () => window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
+      accelerationIncludingGravity: { x: ax, y: ay, z: az }, interval: 16,
+    }));
+    send();
+    window.vxTestTilt = setInterval(send, 50);
+  }, [x, y, z]);
+}
+
+async function startRun(controls) {
+  await tap('PlayButton');
+  await tap('Galaxy: Milky Way');
+  await tap(controls);
+  return until('the run to start', (s) => s.ship && s.ship.enabled && !s.ship.dead && s.canMove,
+               40);
+}
+
+async function shipMoves(direction, seconds = 1.5) {
+  const from = (await state()).ship.x;
+  await page.waitForTimeout(seconds * 1000);
+  const to = (await state()).ship.x;
+  check(Math.sign(to - from) === direction,
+        `the ship went from x ${from} to ${to}, expected it to move ${direction > 0 ? 'right' : 'left'}`);
+}
+
+try {
+  await page.goto(url);
+
+  await step('the menu shows', async () => {
+    const s = await until('the first frames', (s) => s.frames > 3, 30);
+    check(s.screen[0] === 1170 && s.screen[1] === 2532,
+          `the canvas draws at ${s.screen}, not 390x844 times 3`);
+    check(s.orientation === 'Portrait', `orientation ${s.orientation}`);
+    await centre('PlayButton');
+  });
+
+  await step('PLAY, a galaxy and BUTTONS start a run', async () => {
+    const s = await startRun('ButtonsButton');
+    check(!s.ship.tilt, 'the run steers by tilt');
+  });
+
+  await step('a held touch on the right button moves the ship right', async () => {
+    await press(1, await centre('RightButton'));
+    await shipMoves(1);
+    await lift(1);
+    const s = await state();
+    const after = s.ship.x;
+    await page.waitForTimeout(500);
+    check((await state()).ship.x === after, 'the ship kept moving after the finger lifted');
+  });
+
+  await step('two fingers at once steer and fire', async () => {
+    await press(2, await centre('LaserButton'));
+    await until('the laser to fire', (s) => s.ship.firingLaser, 5);
+    await press(1, await centre('LeftButton'));
+    await shipMoves(-1, 0.5);
+    check((await state()).ship.firingLaser, 'the laser stopped when the second finger landed');
+    await lift(2);
+    await until('the laser to stop', (s) => !s.ship.firingLaser, 5);
+    const s = await state();
+    check(s.ship.inputX < 0 || s.ship.x === -150, 'the steering let go with the laser finger');
+    await lift(1);
+  });
+
+  // Values at the edges of what the store keeps, each with its type.
+  const kept = [
+    ['int', 'vx.test.most', 2147483647],
+    ['int', 'vx.test.least', -2147483648],
+    ['float', 'vx.test.tenth', Math.fround(0.1)],
+    ['float', 'vx.test.largest', Math.fround(3.4028234663852886e38)],
+    ['float', 'vx.test.tiniest', Math.fround(1.401298464324817e-45)],
+    ['string', 'vx.test.text', 'He said "go"\tthen\t\\left: Ünïcødé 星 ✓'],
+  ];
+  async function keptAsStored(where) {
+    for (const [kind, key, value] of kept) {
+      const read = await setting(key);
+      // Floats come back as their shortest decimal that is still the same float.
+      const now = kind === 'float' && typeof read === 'number' ? Math.fround(read) : read;
+      check(now === value, `${key} is ${JSON.stringify(now)} ${where}, not ${JSON.stringify(value)}`);
+    }
+  }
+
+  await step('a reload keeps the progress', async () => {
+    for (const [kind, key, value] of kept) {
+      check(await page.evaluate(([k, n, v]) => window.vantraxis.store(k, n, v), [kind, key, value]),
+            `the page would not store ${key}`);
+    }
+    await page.evaluate(() => window.vantraxis.store('int', 'vx.test.doomed', 7));
+    await page.reload();
+    await until('the first frames after the reload', (s) => s.frames > 3, 30);
+    await keptAsStored('after a reload');
+    check((await setting('vx.test.doomed')) === 7, 'a value stored before the reload is gone');
+  });
+
+  await step('a closed tab keeps the progress, deletions included', async () => {
+    await page.evaluate(() => window.vantraxis.store('delete', 'vx.test.doomed', ''));
+    await page.close({ runBeforeUnload: true });
+    page = await context.newPage();
+    watch(page);
+    cdp = await context.newCDPSession(page);
+    await page.goto(url);
+    await until('the first frames in a new tab', (s) => s.frames > 3, 30);
+    await keptAsStored('in a new tab');
+    check((await setting('vx.test.doomed')) === null, 'a deleted value came back');
+  });
+
+  await step('a second tab says so and does not save', async () => {
+    const second = await context.newPage();
+    await second.goto(url);
+    const told = await second.waitForFunction(() => window.vantraxis?.state()?.laterTab, null,
+                                              { timeout: 20000 }).then(() => true, () => false);
+    check(told, 'the second tab does not know it is the later one');
+    check(!(await state()).laterTab, 'the first tab thinks it is the later one');
+    const notice = await second.evaluate(() => document.getElementById('notice').textContent);
+    check(/another tab/.test(notice), `the second tab says "${notice}"`);
+    await second.evaluate(() => window.vantraxis.store('int', 'vx.test.second', 5));
+    await second.close({ runBeforeUnload: true });
+    await page.bringToFront();
+    await page.reload();
+    await until('the first frames after the reload', (s) => s.frames > 3, 30);
+    check((await setting('vx.test.second')) === null, 'the second tab saved');
+  });
+
+  await step('a tilted phone steers in tilt mode', async () => {
+    // Held flat until the run starts, the ship stays in the middle.
+    await tilt(0, 0, 9.81);
+    const s = await startRun('TiltButton');
+    check(s.ship.tilt, 'the run does not steer by tilt');
+    // The right edge down by 30 degrees: the force holding the phone up leans left.
+    await tilt(-4.9, 0, 8.5);
+    await until('full tilt to the right', (s) => s.acceleration[0] > 0.9, 5);
+    await shipMoves(1, 0.5);
+    await tilt(4.9, 0, 8.5);
+    await until('full tilt to the left', (s) => s.acceleration[0] < -0.9, 5);
+    await shipMoves(-1, 0.5);
+  });
+
+  await step('on its side the phone shows the whole track', async () => {
+    await page.evaluate(() => clearInterval(window.vxTestTilt));
+    await page.setViewportSize({ width: 844, height: 390 });
+    const s = await until('the canvas to turn', (s) => s.screen[0] === 2532, 10);
+    check(s.screen[1] === 1170, `the canvas draws at ${s.screen} on its side`);
+    check(s.orientation === 'LandscapeLeft', `orientation ${s.orientation} on its side`);
+    check(s.track && s.track[0] >= -1 && s.track[1] <= 1,
+          `the track spans ${s.track} across the screen (-1 to 1 fits)`);
+  });
+
+  await step('the page reports no errors', async () => {
+    check(problems.length === 0, problems.join('\n'));
+  });
+} catch (error) {
+  failures += 1;
+  console.log(`FAIL ${stepName}: ${error.message}`);
+} finally {
+  await browser.close();
+  server.close();
+}
+console.log(failures ? `page test: ${failures} failed` : 'page test: all passed');
+process.exit(failures ? 1 : 0);
