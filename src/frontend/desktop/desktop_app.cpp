@@ -146,16 +146,7 @@ bool DesktopApp::frame() {
   const auto left = static_cast<std::size_t>(MouseButton::Left);
   pointer_.update(*world_, in.mouse, in.mousePressed[left], in.mouseReleased[left],
                   glm::vec2(screen_));
-  // Escape pauses a run as the pause button does; before a run it is the menus' way back.
-  const bool running = runGoing(*world_);
-  if (menusTakeKeys(*world_)) {
-    MenuKeys keys = commands.menu;
-    keys.back = keys.back && !running;
-    focus_.update(*world_, keys, glm::vec2(screen_));
-  } else {
-    focus_.hide();
-  }
-  if (commands.pause && running) togglePause(*world_);
+  applyMenuKeys(*world_, commands, focus_, glm::vec2(screen_));
   if (commands.pauseForFocus) pauseIfRunning(*world_);
   // A paused game or one in the background may be closed without warning (a logout, a laptop
   // that runs flat): what was played so far is saved before that.
@@ -216,7 +207,7 @@ void DesktopApp::render(glm::ivec2 framebuffer, bool counted, bool interfaceOnly
     scene = scene_->draw(*world_, framebuffer);
   }
   const int interfaceCalls = interface_->draw(*world_, framebuffer, pointer_, focus_.shown(),
-                                               keeper_ ? keeper_->notice() : "");
+                                              keeper_ ? keeper_->notice() : "");
   if (!counted) return;
   ++stats_.frames;
   stats_.drawCalls += scene.drawCalls + interfaceCalls;

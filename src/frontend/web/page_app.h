@@ -14,6 +14,7 @@
 #include "frontend/desktop/desktop_options.h"
 #include "frontend/desktop/frame_clock.h"
 #include "frontend/desktop/input_mapping.h"
+#include "frontend/desktop/menu_focus.h"
 #include "frontend/desktop/widget_pointer.h"
 #include "frontend/web/canvas.h"
 #include "frontend/web/page_input.h"
@@ -77,6 +78,7 @@ class PageApp {
   PageInput input_;
   desktop::InputMapper mapper_;
   desktop::WidgetPointer mouse_;
+  desktop::MenuFocus focus_;
   // One pointer per finger on the interface, so a held steering button and a fire button work
   // together.
   std::map<int, desktop::WidgetPointer> fingers_;
