@@ -46,7 +46,9 @@ class StoreKeeper {
   StoreKeeper() = default;
 
   std::unique_ptr<DataFolderLock> lock_;
-  BackgroundWriter* writer_ = nullptr;  // owned by the store, which the game ends before this
+  // Owned by the store, which the game ends before this; none where the store is written on the
+  // game's thread.
+  [[maybe_unused]] BackgroundWriter* writer_ = nullptr;
   Clock::time_point lastSave_ = Clock::now();
   std::string notice_;
 };
