@@ -216,7 +216,7 @@ void DesktopApp::render(glm::ivec2 framebuffer, bool counted, bool interfaceOnly
     scene = scene_->draw(*world_, framebuffer);
   }
   const int interfaceCalls = interface_->draw(*world_, framebuffer, pointer_, focus_.shown(),
-                                               keeper_ ? keeper_->notice() : "");
+                                              keeper_ ? keeper_->notice() : "");
   if (!counted) return;
   ++stats_.frames;
   stats_.drawCalls += scene.drawCalls + interfaceCalls;
