@@ -24,7 +24,8 @@ class DesktopGame : public ::testing::Test {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display; run under xvfb-run";
     folder_ = std::filesystem::path(::testing::TempDir()) /
-              ("vx-desktop-" +
+              // The process id keeps two test runs on one machine out of each other's folder.
+              ("vx-desktop-" + std::to_string(::getpid()) + "-" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
