@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <ctime>
+#include <future>
 #include <iomanip>
 #include <random>
 #include <sstream>
@@ -54,6 +55,8 @@ DesktopApp::~DesktopApp() {
 std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, std::ostream& out,
                                                std::ostream& errors, std::string* error) {
   std::unique_ptr<DesktopApp> app(new DesktopApp(options, out, errors));
+  // The fonts bake on another core while the driver loads and the window opens.
+  std::future<UiFonts> fonts = std::async(std::launch::async, &UiFonts::load);
   WindowOptions windowOptions;
   windowOptions.width = options.width;
   windowOptions.height = options.height;
@@ -76,7 +79,7 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
       std::make_unique<MeshCache>([&world](std::string_view line) { world.log().warning(line); });
   app->scene_ = SceneRenderer::create(*app->textures_, *app->meshes_, error);
   if (!app->scene_) return nullptr;
-  app->interface_ = UiRenderer::create(*app->textures_, error);
+  app->interface_ = UiRenderer::create(*app->textures_, fonts.get(), error);
   if (!app->interface_) return nullptr;
   app->renderScale_ = options.renderScale.value_or(1.0f);
 

@@ -22,9 +22,19 @@ namespace vx::desktop {
 
 class WidgetPointer;
 
+// The interface's two fonts, baked. Baking needs no GL, so it can go on while the window opens.
+struct UiFonts {
+  std::unique_ptr<FontAtlas> regular;
+  std::unique_ptr<FontAtlas> bold;
+  std::string error;  // why one is missing
+  static UiFonts load();
+};
+
 class UiRenderer {
  public:
   static std::unique_ptr<UiRenderer> create(TextureCache& textures, std::string* error);
+  static std::unique_ptr<UiRenderer> create(TextureCache& textures, UiFonts fonts,
+                                            std::string* error);
 
   // Returns the draw calls it made.
   int draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPointer& pointer);
