@@ -34,6 +34,12 @@ std::uint64_t freshSeed() {
          static_cast<std::uint64_t>(std::time(nullptr));
 }
 
+double threadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 std::string timestampedName() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -104,6 +110,7 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
 
 bool DesktopApp::frame() {
   const auto start = FrameClock::Clock::now();
+  const double cpuAtStart = threadCpuMs();
   const double elapsed = std::chrono::duration<double>(start - lastFrame_).count();
   lastFrame_ = start;
 
@@ -149,6 +156,11 @@ bool DesktopApp::frame() {
   }
   if (finished && !options_.screenshot.empty()) saveScreenshot(options_.screenshot, screen_);
   window_->swapBuffers();
+  const double cpu = threadCpuMs() - cpuAtStart;
+  if (framesRun_ > kWarmUpFrames && cpu > stats_.busiestFrameCpuMs) {
+    stats_.busiestFrameCpuMs = cpu;
+    stats_.busiestFrame = framesRun_;
+  }
   // Once the first picture shows, the rest of what the renderers can draw is prepared.
   if (framesRun_ == 1 && !minimised) prepareRenderers();
   textures_->collect();
@@ -217,7 +229,8 @@ void DesktopApp::report() {
        << static_cast<double>(stats_.drawCalls) / frames << " draw calls (scene "
        << static_cast<double>(stats_.sceneDrawCalls) / frames << "), "
        << static_cast<double>(stats_.meshes) / frames << " meshes, "
-       << static_cast<double>(stats_.sprites) / frames << " sprites\n";
+       << static_cast<double>(stats_.sprites) / frames << " sprites; busiest frame "
+       << stats_.busiestFrame << " with " << stats_.busiestFrameCpuMs << " ms of main-thread CPU\n";
 }
 
 }  // namespace vx::desktop
