@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "frontend/desktop/text/ellipsis.h"
 #include "frontend/desktop/ui_styles.h"
@@ -52,14 +53,28 @@ glm::vec4 buttonTint(const vx::Object& object, const WidgetPointer& pointer, glm
 
 }  // namespace
 
+UiFonts UiFonts::load() {
+  UiFonts fonts;
+  fonts.regular = FontAtlas::load(kDefaultFontPath, &fonts.error);
+  if (fonts.regular) fonts.bold = FontAtlas::load(kDefaultBoldFontPath, &fonts.error);
+  return fonts;
+}
+
 std::unique_ptr<UiRenderer> UiRenderer::create(TextureCache& textures, std::string* error) {
+  return create(textures, UiFonts::load(), error);
+}
+
+std::unique_ptr<UiRenderer> UiRenderer::create(TextureCache& textures, UiFonts fonts,
+                                               std::string* error) {
+  if (!fonts.regular || !fonts.bold) {
+    if (error) *error = fonts.error;
+    return nullptr;
+  }
   std::unique_ptr<UiRenderer> renderer(new UiRenderer(textures));
   renderer->batch_ = UiBatch::create(error);
   if (!renderer->batch_) return nullptr;
-  renderer->regular_ = FontAtlas::load(kDefaultFontPath, error);
-  if (!renderer->regular_) return nullptr;
-  renderer->bold_ = FontAtlas::load(kDefaultBoldFontPath, error);
-  if (!renderer->bold_) return nullptr;
+  renderer->regular_ = std::move(fonts.regular);
+  renderer->bold_ = std::move(fonts.bold);
   renderer->regularText_ = std::make_unique<TextRenderer>(*renderer->regular_);
   renderer->boldText_ = std::make_unique<TextRenderer>(*renderer->bold_);
   // Uploaded now; the copies in memory would only sit there.
