@@ -9,8 +9,8 @@
 # runs in a fresh working folder of its own, where `data` names that folder.
 set -euo pipefail
 
-native=$1
-node_js=$2
+native=$(realpath "$1")
+node_js=$(realpath "$2")
 shift 2
 
 work=$(mktemp -d)
@@ -22,9 +22,12 @@ n=0
 for run in "$@"; do
   n=$((n + 1))
   read -r -a args <<<"$run"
-  (cd "$work/native" && "$native" --headless "${args[@]}" >out 2>err; echo $? >code) || true
-  (cd "$work/node" && "${VX_NODE:-node}" --no-experimental-fetch "$node_js" --headless "${args[@]}" >out 2>err
-   echo $? >code) || true
+  # The two sides share nothing, so they run at once.
+  (cd "$work/native" && "$native" --headless "${args[@]}" >out 2>err && echo 0 >code ||
+     echo $? >code) &
+  (cd "$work/node" && "${VX_NODE:-node}" --no-experimental-fetch "$node_js" --headless "${args[@]}" \
+     >out 2>err && echo 0 >code || echo $? >code) &
+  wait
   for stream in out err code; do
     if ! cmp -s "$work/native/$stream" "$work/node/$stream"; then
       echo "run $n ($run): the node build's $stream differs from the native one's:"
