@@ -239,6 +239,17 @@ try {
     await shipMoves(-1, 6);
   });
 
+  await step('a hidden page pauses the run and saves at once', async () => {
+    await page.evaluate(() => window.vantraxis.store('int', 'vx.test.hidden', 42));
+    const before = await page.evaluate(() => localStorage.getItem('vantraxis.settings'));
+    check(!before.includes('vx.test.hidden'), 'the store wrote before the page was hidden');
+    // What the browser sends as the page goes away (another app, the phone locked, closing).
+    await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+    await until('the run to pause', (s) => s.ship.paused, 10);
+    const after = await page.evaluate(() => localStorage.getItem('vantraxis.settings'));
+    check(after.includes('vx.test.hidden'), 'hiding the page did not save');
+  });
+
   await step('on its side the phone shows the whole track', async () => {
     await page.evaluate(() => clearInterval(window.vxTestTilt));
     await page.setViewportSize({ width: 844, height: 390 });
