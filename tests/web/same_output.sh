@@ -12,6 +12,11 @@ set -euo pipefail
 native=$(realpath "$1")
 node_js=$(realpath "$2")
 shift 2
+if [[ ! -x $native ]]; then
+  echo "no native game at $native: build it first (cmake --build --preset asan), or configure" \
+    "the web preset with -DVX_NATIVE_VANTRAXIS=PATH"
+  exit 1
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
