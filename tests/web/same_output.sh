@@ -9,8 +9,8 @@
 # runs in a fresh working folder of its own, where `data` names that folder.
 set -euo pipefail
 
-native=$(realpath "$1")
-node_js=$(realpath "$2")
+native=$(realpath -m "$1")
+node_js=$(realpath -m "$2")
 shift 2
 if [[ ! -x $native ]]; then
   echo "no native game at $native: build it first (cmake --build --preset asan), or configure" \
