@@ -4,7 +4,8 @@
 //
 //   node tests/web/bench.mjs [PAGE_DIR] [ROUNDS] [OPTIONS]
 // OPTIONS join the page's address, e.g. "render-scale=0.5".
-// (VX_CHROMIUM may name a wrapper that pins the browser to cores, e.g. with taskset.)
+// (VX_CHROMIUM may name a wrapper that pins the browser to cores, e.g. with taskset;
+// VX_PIXEL_RATIO sets another pixel ratio, for comparison.)
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -13,6 +14,7 @@ import { launchBrowser, phone, servePage } from './harness.mjs';
 const pageDir = process.argv[2] ?? 'build/web/src/frontend/web';
 const rounds = Number(process.argv[3] ?? 3);
 const extra = process.argv[4] ? `&${process.argv[4]}` : '';
+const pixelRatio = Number(process.env.VX_PIXEL_RATIO ?? 3);
 const seconds = 8;
 
 let raw = 0;
@@ -39,7 +41,7 @@ const firstFrames = [];
 const rates = { '390x844': [], '844x390': [] };
 for (let round = 0; round < rounds; round += 1) {
   for (const [width, height] of [[390, 844], [844, 390]]) {
-    const context = await phone(browser);
+    const context = await phone(browser, pixelRatio);
     const page = await context.newPage();
     await page.setViewportSize({ width, height });
     await page.goto(`${server.url}?autopilot&controls=buttons&seed=${round + 1}${extra}`);
@@ -61,7 +63,7 @@ for (let round = 0; round < rounds; round += 1) {
 }
 console.log(`menu's first frame after ${summary(firstFrames, 'ms')} (${firstFrames.length} loads)`);
 for (const [size, values] of Object.entries(rates)) {
-  console.log(`autopilot run at ${size}, pixel ratio 3: ${summary(values, 'fps')}`);
+  console.log(`autopilot run at ${size}, pixel ratio ${pixelRatio}: ${summary(values, 'fps')}`);
 }
 await browser.close();
 server.close();
