@@ -166,6 +166,24 @@ try {
     await lift(1);
   });
 
+  await step('a gamepad steers and fires', async () => {
+    // A pad in the browser's standard layout: d-pad right is button 15, A is button 0.
+    const pad = (held) => page.evaluate((buttons) => {
+      const state = {
+        id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: performance.now(),
+        axes: [0, 0, 0, 0],
+        buttons: Array.from({ length: 17 }, (_, i) => ({ pressed: buttons.includes(i),
+                                                         value: buttons.includes(i) ? 1 : 0 })),
+      };
+      navigator.getGamepads = () => [state];
+    }, held);
+    await pad([15, 0]);
+    await until('the missiles to fire', (s) => s.ship.firingMissiles, 5);
+    await shipMoves(1, 6);
+    await pad([]);
+    await until('the missiles to stop', (s) => !s.ship.firingMissiles, 5);
+  });
+
   // Values at the edges of what the store keeps, each with its type.
   const kept = [
     ['int', 'vx.test.most', 2147483647],
