@@ -60,6 +60,7 @@ std::unique_ptr<PageApp> PageApp::create(const desktop::DesktopOptions& options,
   if (!app->scene_) return nullptr;
   app->interface_ = desktop::UiRenderer::create(*app->textures_, error);
   if (!app->interface_) return nullptr;
+  app->renderScale_ = options.renderScale.value_or(1.0f);
 
   if (!options.mute) {
     vx::World* logTo = &world;
@@ -186,12 +187,19 @@ void PageApp::frame() {
     offerFullscreen(inMenus);
   }
 
-  glViewport(0, 0, screen_.x, screen_.y);
-  scene_->draw(world, screen_);
+  // A render scale below 1 draws the scene into a smaller picture stretched over the screen.
+  const glm::ivec2 sceneSize = desktop::scaledSize(screen_, renderScale_);
+  if (renderScale_ < 1 && sceneTarget_.bind(sceneSize)) {
+    scene_->draw(world, sceneSize);
+    sceneTarget_.present(screen_);
+  } else {
+    glViewport(0, 0, screen_.x, screen_.y);
+    scene_->draw(world, screen_);
+  }
   const desktop::WidgetPointer& shown = fingers_.empty() ? mouse_ : fingers_.begin()->second;
   interface_->draw(world, screen_, shown, focus_.shown());
   textures_->collect();
-  ++framesDrawn_;
+  if (++framesDrawn_ == 1) firstFrameMs_ = emscripten_get_now();
 }
 
 void PageApp::hidden() {

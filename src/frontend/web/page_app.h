@@ -13,6 +13,7 @@
 #include "frontend/desktop/audio_bridge.h"
 #include "frontend/desktop/desktop_options.h"
 #include "frontend/desktop/frame_clock.h"
+#include "frontend/desktop/gl/scene_target.h"
 #include "frontend/desktop/input_mapping.h"
 #include "frontend/desktop/menu_focus.h"
 #include "frontend/desktop/widget_pointer.h"
@@ -56,8 +57,10 @@ class PageApp {
   vx::World& world() { return *world_; }
   PageInput& input() { return input_; }
   double pixelRatio() const { return canvas_->pixelRatio(); }
-  // Frames drawn since the page started.
+  // Frames drawn since the page started, and when the first one was (milliseconds from the
+  // start of the page's loading).
   int framesDrawn() const { return framesDrawn_; }
+  double firstFrameMs() const { return firstFrameMs_; }
 
  private:
   PageApp() = default;
@@ -72,6 +75,9 @@ class PageApp {
   std::unique_ptr<desktop::MeshCache> meshes_;
   std::unique_ptr<desktop::SceneRenderer> scene_;
   std::unique_ptr<desktop::UiRenderer> interface_;
+  // The 3D scene's share of the canvas's resolution (the page address's render-scale).
+  float renderScale_ = 1;
+  desktop::SceneTarget sceneTarget_;
   std::unique_ptr<vx::AudioDevice> audio_;
   std::unique_ptr<desktop::AudioBridge> sound_;
   std::unique_ptr<game::Autopilot> autopilot_;
@@ -88,6 +94,7 @@ class PageApp {
   glm::ivec2 screen_{0};
   int screenAngle_ = 0;
   int framesDrawn_ = 0;
+  double firstFrameMs_ = 0;
   bool toldLaterTab_ = false;
   bool offeringFullscreen_ = true;
 };
