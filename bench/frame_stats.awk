@@ -1,10 +1,12 @@
 # Per-frame times in milliseconds, one a line (Mesa's HUD with GALLIUM_HUD=frametime and
-# GALLIUM_HUD_PERIOD=0), summed up after the first second, which holds the loading frames:
+# GALLIUM_HUD_PERIOD=0), summed up for the frames that start after the first second, which holds
+# the loading frames:
 # the mean as a frame rate, the 99th percentile and the worst frame with its number.
 #   awk -f frame_stats.awk 'DIR/frametime_(ms)'
 {
+  started = elapsed
   elapsed += $1
-  if (elapsed <= 1000) next
+  if (started < 1000) next
   times[++n] = $1
   sum += $1
   if ($1 > worst) { worst = $1; worstAt = NR }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Frame times of builds of the game, run in turn (interleaved pairs) with the autopilot playing
 # the same seeded run: per run the mean frame rate, 99th percentile and worst frame after the
-# first second from Mesa's HUD, then min/median/max per build.
+# first second from Mesa's HUD, and the main-thread CPU time of the busiest frame as the game
+# reports it (which the load of other programs cannot inflate), then min/median/max per build.
 #   bench/frame_times.sh [-n PAIRS] [-s WxH] [-f FRAMES] GAME...   (defaults 3, 1280x960, 7200)
 set -euo pipefail
 here=$(dirname "$0")
@@ -19,18 +20,20 @@ shift $((OPTIND - 1))
 (($# > 0)) || { echo "usage: bench/frame_times.sh [-n PAIRS] [-s WxH] [-f FRAMES] GAME..." >&2; exit 2; }
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-declare -A fps p99 worst
+declare -A fps p99 worst cpu
 for ((pair = 1; pair <= pairs; ++pair)); do
   for ((g = 1; g <= $#; ++g)); do
     hud=$data/$pair-$g
     mkdir -p "$hud"
-    GALLIUM_HUD=frametime GALLIUM_HUD_VISIBLE=false GALLIUM_HUD_PERIOD=0 GALLIUM_HUD_DUMP_DIR=$hud \
-      pinned "$size" "${!g}" --window "$size" --seed 7 --mute --play --autopilot --controls tilt \
-      --benchmark --frames "$frames" --data-dir "$hud" >/dev/null 2>&1
+    report=$(GALLIUM_HUD=frametime GALLIUM_HUD_VISIBLE=false GALLIUM_HUD_PERIOD=0 \
+      GALLIUM_HUD_DUMP_DIR=$hud pinned "$size" "${!g}" --window "$size" --seed 7 --mute --play \
+      --autopilot --controls tilt --benchmark --frames "$frames" --data-dir "$hud" 2>/dev/null)
     line=$(awk -f "$here/frame_stats.awk" "$hud/frametime_(ms)")
-    echo "run $pair, ${!g}: $line"
+    busiest=$(sed -n 's/.*busiest frame \([0-9]*\) with \([0-9.]*\) ms.*/\2 ms (frame \1)/p' <<<"$report")
+    echo "run $pair, ${!g}: $line; busiest main-thread CPU ${busiest:--}"
     read -r f _ _ _ p _ _ w _ <<<"$line"
     fps[$g]+="$f " p99[$g]+="$p " worst[$g]+="$w "
+    [[ -n $busiest ]] && cpu[$g]+="${busiest%% *} "
   done
 done
 for ((g = 1; g <= $#; ++g)); do
@@ -38,4 +41,5 @@ for ((g = 1; g <= $#; ++g)); do
   spread "  mean fps" ${fps[$g]}
   spread "  P99 ms" ${p99[$g]}
   spread "  worst ms" ${worst[$g]}
+  [[ -n ${cpu[$g]:-} ]] && spread "  busiest frame's main-thread CPU ms" ${cpu[$g]}
 done

@@ -130,11 +130,29 @@ int readAll(sqlite3* db, Values& values, std::size_t& skipped) {
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// True when SQLite finds the file's table and its key index in agreement.
+bool integrityHolds(sqlite3* db) {
+  Statement check = prepare(db, "PRAGMA integrity_check(1)");
+  return check && sqlite3_step(check.get()) == SQLITE_ROW && columnText(check.get(), 0) == "ok";
+}
+
+// A key index that has lost rows lets every read succeed, while the upsert of a flush adds a
+// second row that no read finds: a value reported saved would be gone at the next start. The
+// table holds the values, so its index is rebuilt from it; a table that cannot be indexed again
+// (two rows under one key) is damaged.
+int repairIndexes(sqlite3* db, std::string& reason) {
+  if (integrityHolds(db)) return SQLITE_OK;
+  if (exec(db, "REINDEX") == SQLITE_OK && integrityHolds(db)) return SQLITE_OK;
+  reason = "its key index cannot be rebuilt";
+  return SQLITE_CORRUPT;
+}
+
 // Opens `file` and proves it usable: table present, every row read, the writes of a flush accepted
 // (a table without the key constraint would refuse every upsert), journal set up.
 // Returns SQLITE_OK, or the failing call's primary result code with SQLite's message in `reason`.
 int openStore(const std::filesystem::path& file, Connection& db, Values& values,
               std::size_t& skipped, std::string& reason) {
+  reason.clear();
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                            nullptr);
@@ -144,6 +162,7 @@ int openStore(const std::filesystem::path& file, Connection& db, Values& values,
     rc = exec(raw, kCreateTable);
   }
   if (rc == SQLITE_OK) rc = readAll(raw, values, skipped);
+  if (rc == SQLITE_OK) rc = repairIndexes(raw, reason);
   if (rc == SQLITE_OK && (!prepare(raw, kUpsert) || !prepare(raw, kDelete))) {
     rc = sqlite3_errcode(raw);
   }
@@ -152,7 +171,7 @@ int openStore(const std::filesystem::path& file, Connection& db, Values& values,
   if (rc == SQLITE_OK) rc = exec(raw, "PRAGMA journal_mode=WAL");
   if (rc == SQLITE_OK) rc = exec(raw, "PRAGMA synchronous=NORMAL");
   if (rc == SQLITE_OK) return rc;
-  reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+  if (reason.empty()) reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
   db.reset();
   values.clear();
   skipped = 0;

@@ -321,6 +321,42 @@ TEST_F(SettingsFolder, ADamagedFileIsMovedAsideWithOneWarningAndTheStoreStartsFr
   }
 }
 
+// The table reads whole but its key index has lost every entry, as a crash of the disk or
+// another program can leave it: a flush would then add a second row under a key, and the next
+// start would read the first, old one.
+TEST_F(SettingsFolder, AKeyIndexThatLostItsEntriesIsRebuiltSoFlushedValuesLast) {
+  {
+    auto store = open();
+    store->setInt("maxScore", 10);
+    store->setString("name", "Ada");
+    store->flush();
+  }
+  fs::remove(folder_ / "settings.db-wal");
+  fs::remove(folder_ / "settings.db-shm");
+  const int pageSize = std::stoi(query(file(), "PRAGMA page_size").at(0));
+  const int indexPage =
+      std::stoi(query(file(), "SELECT rootpage FROM sqlite_master WHERE type = 'index'").at(0));
+  std::string bytes = readBytes(file());
+  // The index's leaf page claims no cells.
+  const std::size_t header = static_cast<std::size_t>((indexPage - 1) * pageSize);
+  ASSERT_EQ(bytes.at(header), '\x0a');
+  bytes.at(header + 3) = '\0';
+  bytes.at(header + 4) = '\0';
+  writeBytes(file(), bytes);
+  ASSERT_NE(query(file(), "PRAGMA integrity_check").at(0), "ok");
+
+  {
+    auto store = open();
+    EXPECT_EQ(store->getInt("maxScore"), 10);
+    EXPECT_EQ(store->getString("name"), "Ada");
+    store->setInt("maxScore", 99);
+    EXPECT_TRUE(store->flush());
+  }
+  EXPECT_EQ(open()->getInt("maxScore"), 99);
+  EXPECT_EQ(keysOnDisk(), (std::vector<std::string>{"maxScore", "name"}));
+  EXPECT_FALSE(fs::exists(folder_ / "settings.db.corrupt-1"));
+}
+
 TEST_F(SettingsFolder, ASecondDamagedFileDoesNotOverwriteTheFirstOneMovedAside) {
   fs::create_directories(folder_);
   writeBytes(file(), std::string(2048, 'A'));

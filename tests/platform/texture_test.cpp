@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <stb/stb_image_write.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -133,7 +135,8 @@ TEST(Pictures, BytesThatAreNoPictureAreAnOrdinaryLoggedFailure) {
 
 TEST(Pictures, AMissingFileIsAnOrdinaryLoggedFailureAndAPresentOneReadsWhole) {
   Log log;
-  const auto folder = std::filesystem::temp_directory_path() / "vx-texture-test";
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("vx-texture-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   EXPECT_FALSE(readFileBytes(folder / "nowhere.png", log).has_value());
   EXPECT_TRUE(log.contains("nowhere.png"));

@@ -37,8 +37,9 @@ export function launchBrowser() {
 }
 
 // A phone held upright: 390x844 CSS pixels at a pixel ratio of 3, with a touch screen.
-export function phone(browser) {
+export function phone(browser, pixelRatio = 3) {
   return browser.newContext({
-    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: pixelRatio, isMobile: true,
+    hasTouch: true,
   });
 }

@@ -113,13 +113,18 @@ async function startRun(controls) {
   await tap('Galaxy: Milky Way');
   await tap(controls);
   return until('the run to start', (s) => s.ship && s.ship.enabled && !s.ship.dead && s.canMove,
-               40);
+               90);
 }
 
-async function shipMoves(direction, seconds = 1.5) {
+// Waits for the page to draw `count` more frames: a slow machine takes longer, never fewer frames.
+async function frames(count) {
+  const from = (await state()).frames;
+  return until(`${count} frames`, (s) => s.frames >= from + count, 60);
+}
+
+async function shipMoves(direction, count = 12) {
   const from = (await state()).ship.x;
-  await page.waitForTimeout(seconds * 1000);
-  const to = (await state()).ship.x;
+  const to = (await frames(count)).ship.x;
   check(Math.sign(to - from) === direction,
         `the ship went from x ${from} to ${to}, expected it to move ${direction > 0 ? 'right' : 'left'}`);
 }
@@ -144,23 +149,39 @@ try {
     await press(1, await centre('RightButton'));
     await shipMoves(1);
     await lift(1);
-    const s = await state();
-    const after = s.ship.x;
-    await page.waitForTimeout(500);
-    check((await state()).ship.x === after, 'the ship kept moving after the finger lifted');
+    const after = (await frames(2)).ship.x;
+    check((await frames(10)).ship.x === after, 'the ship kept moving after the finger lifted');
   });
 
   await step('two fingers at once steer and fire', async () => {
     await press(2, await centre('LaserButton'));
     await until('the laser to fire', (s) => s.ship.firingLaser, 5);
     await press(1, await centre('LeftButton'));
-    await shipMoves(-1, 0.5);
+    await shipMoves(-1, 6);
     check((await state()).ship.firingLaser, 'the laser stopped when the second finger landed');
     await lift(2);
     await until('the laser to stop', (s) => !s.ship.firingLaser, 5);
     const s = await state();
     check(s.ship.inputX < 0 || s.ship.x === -150, 'the steering let go with the laser finger');
     await lift(1);
+  });
+
+  await step('a gamepad steers and fires', async () => {
+    // A pad in the browser's standard layout: d-pad right is button 15, A is button 0.
+    const pad = (held) => page.evaluate((buttons) => {
+      const state = {
+        id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: performance.now(),
+        axes: [0, 0, 0, 0],
+        buttons: Array.from({ length: 17 }, (_, i) => ({ pressed: buttons.includes(i),
+                                                         value: buttons.includes(i) ? 1 : 0 })),
+      };
+      navigator.getGamepads = () => [state];
+    }, held);
+    await pad([15, 0]);
+    await until('the missiles to fire', (s) => s.ship.firingMissiles, 5);
+    await shipMoves(1, 6);
+    await pad([]);
+    await until('the missiles to stop', (s) => !s.ship.firingMissiles, 5);
   });
 
   // Values at the edges of what the store keeps, each with its type.
@@ -230,10 +251,21 @@ try {
     // The right edge down by 30 degrees: the force holding the phone up leans left.
     await tilt(-4.9, 0, 8.5);
     await until('full tilt to the right', (s) => s.acceleration[0] > 0.9, 5);
-    await shipMoves(1, 0.5);
+    await shipMoves(1, 6);
     await tilt(4.9, 0, 8.5);
     await until('full tilt to the left', (s) => s.acceleration[0] < -0.9, 5);
-    await shipMoves(-1, 0.5);
+    await shipMoves(-1, 6);
+  });
+
+  await step('a hidden page pauses the run and saves at once', async () => {
+    await page.evaluate(() => window.vantraxis.store('int', 'vx.test.hidden', 42));
+    const before = await page.evaluate(() => localStorage.getItem('vantraxis.settings'));
+    check(!before.includes('vx.test.hidden'), 'the store wrote before the page was hidden');
+    // What the browser sends as the page goes away (another app, the phone locked, closing).
+    await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+    await until('the run to pause', (s) => s.ship.paused, 10);
+    const after = await page.evaluate(() => localStorage.getItem('vantraxis.settings'));
+    check(after.includes('vx.test.hidden'), 'hiding the page did not save');
   });
 
   await step('on its side the phone shows the whole track', async () => {

@@ -9,9 +9,14 @@
 # runs in a fresh working folder of its own, where `data` names that folder.
 set -euo pipefail
 
-native=$1
-node_js=$2
+native=$(realpath -m "$1")
+node_js=$(realpath -m "$2")
 shift 2
+if [[ ! -x $native ]]; then
+  echo "no native game at $native: build it first (cmake --build --preset asan), or configure" \
+    "the web preset with -DVX_NATIVE_VANTRAXIS=PATH"
+  exit 1
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -22,9 +27,12 @@ n=0
 for run in "$@"; do
   n=$((n + 1))
   read -r -a args <<<"$run"
-  (cd "$work/native" && "$native" --headless "${args[@]}" >out 2>err; echo $? >code) || true
-  (cd "$work/node" && "${VX_NODE:-node}" --no-experimental-fetch "$node_js" --headless "${args[@]}" >out 2>err
-   echo $? >code) || true
+  # The two sides share nothing, so they run at once.
+  (cd "$work/native" && "$native" --headless "${args[@]}" >out 2>err && echo 0 >code ||
+     echo $? >code) &
+  (cd "$work/node" && "${VX_NODE:-node}" --no-experimental-fetch "$node_js" --headless "${args[@]}" \
+     >out 2>err && echo 0 >code || echo $? >code) &
+  wait
   for stream in out err code; do
     if ! cmp -s "$work/native/$stream" "$work/node/$stream"; then
       echo "run $n ($run): the node build's $stream differs from the native one's:"

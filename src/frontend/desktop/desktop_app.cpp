@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <ctime>
+#include <future>
 #include <iomanip>
 #include <random>
 #include <sstream>
@@ -36,6 +37,12 @@ std::uint64_t freshSeed() {
          static_cast<std::uint64_t>(std::time(nullptr));
 }
 
+double threadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 std::string timestampedName() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -57,6 +64,8 @@ DesktopApp::~DesktopApp() {
 std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, std::ostream& out,
                                                std::ostream& errors, std::string* error) {
   std::unique_ptr<DesktopApp> app(new DesktopApp(options, out, errors));
+  // The fonts bake on another core while the driver loads and the window opens.
+  std::future<UiFonts> fonts = std::async(std::launch::async, &UiFonts::load);
   WindowOptions windowOptions;
   windowOptions.width = options.width;
   windowOptions.height = options.height;
@@ -85,7 +94,7 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
       std::make_unique<MeshCache>([&world](std::string_view line) { world.log().warning(line); });
   app->scene_ = SceneRenderer::create(*app->textures_, *app->meshes_, error);
   if (!app->scene_) return nullptr;
-  app->interface_ = UiRenderer::create(*app->textures_, error);
+  app->interface_ = UiRenderer::create(*app->textures_, fonts.get(), error);
   if (!app->interface_) return nullptr;
   if (!app->folderInUse_.empty()) {
     // Said in the window as well as on the terminal, which a player starting from a menu never
@@ -120,6 +129,7 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
 
 bool DesktopApp::frame() {
   const auto start = FrameClock::Clock::now();
+  const double cpuAtStart = threadCpuMs();
   const double elapsed = std::chrono::duration<double>(start - lastFrame_).count();
   lastFrame_ = start;
 
@@ -146,16 +156,7 @@ bool DesktopApp::frame() {
   const auto left = static_cast<std::size_t>(MouseButton::Left);
   pointer_.update(*world_, in.mouse, in.mousePressed[left], in.mouseReleased[left],
                   glm::vec2(screen_));
-  // Escape pauses a run as the pause button does; before a run it is the menus' way back.
-  const bool running = runGoing(*world_);
-  if (menusTakeKeys(*world_)) {
-    MenuKeys keys = commands.menu;
-    keys.back = keys.back && !running;
-    focus_.update(*world_, keys, glm::vec2(screen_));
-  } else {
-    focus_.hide();
-  }
-  if (commands.pause && running) togglePause(*world_);
+  applyMenuKeys(*world_, commands, focus_, glm::vec2(screen_));
   if (commands.pauseForFocus) pauseIfRunning(*world_);
   // A paused game or one in the background may be closed without warning (a logout, a laptop
   // that runs flat): what was played so far is saved before that.
@@ -189,6 +190,11 @@ bool DesktopApp::frame() {
   }
   if (finished && !options_.screenshot.empty()) saveScreenshot(options_.screenshot, screen_);
   window_->swapBuffers();
+  const double cpu = threadCpuMs() - cpuAtStart;
+  if (framesRun_ > kWarmUpFrames && cpu > stats_.busiestFrameCpuMs) {
+    stats_.busiestFrameCpuMs = cpu;
+    stats_.busiestFrame = framesRun_;
+  }
   // Once the first picture shows, the rest of what the renderers can draw is prepared.
   if (framesRun_ == 1 && !minimised) prepareRenderers();
   textures_->collect();
@@ -276,7 +282,8 @@ void DesktopApp::report() {
        << static_cast<double>(stats_.drawCalls) / frames << " draw calls (scene "
        << static_cast<double>(stats_.sceneDrawCalls) / frames << "), "
        << static_cast<double>(stats_.meshes) / frames << " meshes, "
-       << static_cast<double>(stats_.sprites) / frames << " sprites\n";
+       << static_cast<double>(stats_.sprites) / frames << " sprites; busiest frame "
+       << stats_.busiestFrame << " with " << stats_.busiestFrameCpuMs << " ms of main-thread CPU\n";
 }
 
 }  // namespace vx::desktop

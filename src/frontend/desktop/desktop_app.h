@@ -46,6 +46,10 @@ struct FrameStats {
   long long sceneDrawCalls = 0;
   long long meshes = 0;
   long long sprites = 0;
+  // The main thread's CPU time in the frame that took the most of it: what the load of other
+  // programs cannot inflate, so a shader compiled mid-run stands out on a busy machine too.
+  double busiestFrameCpuMs = 0;
+  int busiestFrame = 0;
 };
 
 class DesktopApp {

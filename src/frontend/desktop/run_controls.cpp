@@ -4,6 +4,7 @@
 
 #include "core/player.h"
 #include "frontend/desktop/input_mapping.h"
+#include "frontend/desktop/menu_focus.h"
 #include "interface/ui_manager.h"
 #include "platform/object.h"
 #include "platform/world.h"
@@ -50,6 +51,22 @@ bool runGoing(const vx::World& world) {
 bool menusTakeKeys(const vx::World& world) {
   const game::Player* player = ship(world);
   return !runGoing(world) || player->dead || player->Paused;
+}
+
+void applyMenuKeys(vx::World& world, const Commands& commands, MenuFocus& focus, glm::vec2 screen) {
+  const bool running = runGoing(world);
+  if (menusTakeKeys(world)) {
+    MenuKeys keys = commands.menu;
+    keys.back = keys.back && !running;
+    focus.update(world, keys, screen);
+  } else {
+    focus.hide();
+  }
+  if (commands.pause && running) {
+    togglePause(world);
+  } else if (commands.menu.back && running && runPaused(world)) {
+    togglePause(world);
+  }
 }
 
 void pauseIfRunning(vx::World& world) {

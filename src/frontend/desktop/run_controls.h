@@ -3,6 +3,8 @@
 // they start working as soon as the game registers them.
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include "content/run_start.h"
 
 namespace vx {
@@ -10,6 +12,9 @@ class World;
 }
 
 namespace vx::desktop {
+
+struct Commands;
+class MenuFocus;
 
 // The interface manager's "PauseButton" when it has one, else the ship's `Paused` flipped.
 void togglePause(vx::World& world);
@@ -29,5 +34,9 @@ bool runGoing(const vx::World& world);
 // Whether the keys and the pad work the buttons on screen: in the menus, and while a run is
 // paused or its ship lost; otherwise they steer and fire.
 bool menusTakeKeys(const vx::World& world);
+// The frame's menu and pause keys: in the menus the focus moves and presses, and Escape (or the
+// pad's B) goes back a screen; during a run Escape pauses as the pause button does, and the pad's
+// B closes the pause screen again.
+void applyMenuKeys(vx::World& world, const Commands& commands, MenuFocus& focus, glm::vec2 screen);
 
 }  // namespace vx::desktop

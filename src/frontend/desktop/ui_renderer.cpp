@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "frontend/desktop/text/ellipsis.h"
 #include "frontend/desktop/ui_styles.h"
@@ -52,14 +53,28 @@ glm::vec4 buttonTint(const vx::Object& object, const WidgetPointer& pointer, glm
 
 }  // namespace
 
+UiFonts UiFonts::load() {
+  UiFonts fonts;
+  fonts.regular = FontAtlas::load(kDefaultFontPath, &fonts.error);
+  if (fonts.regular) fonts.bold = FontAtlas::load(kDefaultBoldFontPath, &fonts.error);
+  return fonts;
+}
+
 std::unique_ptr<UiRenderer> UiRenderer::create(TextureCache& textures, std::string* error) {
+  return create(textures, UiFonts::load(), error);
+}
+
+std::unique_ptr<UiRenderer> UiRenderer::create(TextureCache& textures, UiFonts fonts,
+                                               std::string* error) {
+  if (!fonts.regular || !fonts.bold) {
+    if (error) *error = fonts.error;
+    return nullptr;
+  }
   std::unique_ptr<UiRenderer> renderer(new UiRenderer(textures));
   renderer->batch_ = UiBatch::create(error);
   if (!renderer->batch_) return nullptr;
-  renderer->regular_ = FontAtlas::load(kDefaultFontPath, error);
-  if (!renderer->regular_) return nullptr;
-  renderer->bold_ = FontAtlas::load(kDefaultBoldFontPath, error);
-  if (!renderer->bold_) return nullptr;
+  renderer->regular_ = std::move(fonts.regular);
+  renderer->bold_ = std::move(fonts.bold);
   renderer->regularText_ = std::make_unique<TextRenderer>(*renderer->regular_);
   renderer->boldText_ = std::make_unique<TextRenderer>(*renderer->bold_);
   // Uploaded now; the copies in memory would only sit there.
@@ -72,10 +87,18 @@ void UiRenderer::drawWidget(const vx::Object& object, glm::vec2 screen, float sc
                             const WidgetPointer& pointer, bool focused) {
   const UiRect area = toUi(vx::screenRect(object, screen));
   if (focused) {
-    // A bright band around the button, drawn under it so only the band shows.
-    const float band = std::max(3.0f, 10.0f * scale);
-    const UiRect ring{area.x - band, area.y - band, area.width + 2 * band, area.height + 2 * band};
-    batch_->rect(ring, kFocusRing, panelCornerRadius(ring, screen));
+    // A bright band just outside the button's edges, apart from it, so that it never shows
+    // through a button drawn see-through (a locked one).
+    const float band = std::max(3.0f, 8.0f * scale);
+    const float gap = band / 2;
+    const float left = area.x - gap - band;
+    const float top = area.y - gap - band;
+    const float width = area.width + 2 * (gap + band);
+    const float height = area.height + 2 * (gap + band);
+    batch_->rect({left, top, width, band}, kFocusRing);
+    batch_->rect({left, top + height - band, width, band}, kFocusRing);
+    batch_->rect({left, top + band, band, height - 2 * band}, kFocusRing);
+    batch_->rect({left + width - band, top + band, band, height - 2 * band}, kFocusRing);
   }
   if (const auto* image = object.get<vx::Image>(); image && image->enabled()) {
     const glm::vec4 colour = buttonTint(object, pointer, rgba(image->color));

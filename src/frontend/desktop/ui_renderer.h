@@ -24,9 +24,19 @@ namespace vx::desktop {
 
 class WidgetPointer;
 
+// The interface's two fonts, baked. Baking needs no GL, so it can go on while the window opens.
+struct UiFonts {
+  std::unique_ptr<FontAtlas> regular;
+  std::unique_ptr<FontAtlas> bold;
+  std::string error;  // why one is missing
+  static UiFonts load();
+};
+
 class UiRenderer {
  public:
   static std::unique_ptr<UiRenderer> create(TextureCache& textures, std::string* error);
+  static std::unique_ptr<UiRenderer> create(TextureCache& textures, UiFonts fonts,
+                                            std::string* error);
 
   // Returns the draw calls it made. `focused`, when given, is ringed: the keys' focus. A `notice`
   // from the front end itself (saving has stopped) goes along the bottom edge, over everything.

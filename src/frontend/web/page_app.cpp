@@ -8,7 +8,6 @@
 
 #include "content/game_scene.h"
 #include "content/run_start.h"
-#include "core/player.h"
 #include "frontend/autopilot/autopilot.h"
 #include "frontend/desktop/audio_device.h"
 #include "frontend/desktop/mesh_cache.h"
@@ -32,13 +31,6 @@ std::uint64_t freshSeed() {
 }
 
 double secondsNow() { return emscripten_get_now() / 1000.0; }
-
-// From the control choice on, until the scene is loaded again for the menus.
-bool runGoing(const vx::World& world) {
-  const vx::Object* ship = world.findWithTag("Player");
-  const game::Player* player = ship ? ship->get<game::Player>() : nullptr;
-  return player && player->isActiveAndEnabled();
-}
 
 }  // namespace
 
@@ -68,6 +60,7 @@ std::unique_ptr<PageApp> PageApp::create(const desktop::DesktopOptions& options,
   if (!app->scene_) return nullptr;
   app->interface_ = desktop::UiRenderer::create(*app->textures_, error);
   if (!app->interface_) return nullptr;
+  app->renderScale_ = options.renderScale.value_or(1.0f);
 
   if (!options.mute) {
     vx::World* logTo = &world;
@@ -83,6 +76,8 @@ std::unique_ptr<PageApp> PageApp::create(const desktop::DesktopOptions& options,
   // The screen's size and orientation first: the scene sizes its labels and places its widgets
   // by them.
   app->fitScreen();
+  world.input().controls =
+      hasTouchScreen() ? vx::DeviceControls::Touch : vx::DeviceControls::KeyboardMousePad;
   game::registerScenes(world);
   world.loadScene(game::kGameSceneIndex);
   if (options.play) game::startRun(world, options.controls);
@@ -152,14 +147,16 @@ void PageApp::frame() {
   const game::Controls mode = desktop::runControls(world);
   const desktop::Commands commands = mapper_.apply(in, screen_, mode, world.input());
   if (commands.shipInputX) desktop::setShipInputX(world, *commands.shipInputX);
-  if (mode == game::Controls::Tilt && input_.motion() && desktop::steeringFrom(in) == 0.0f) {
+  const bool sensorTilts =
+      mode == game::Controls::Tilt && input_.motion() && desktop::steeringFrom(in) == 0.0f;
+  if (sensorTilts) {
     world.input().acceleration =
         tiltAcceleration(*input_.motion(), screenAngle_, motionReportsGravity());
   }
   const auto left = static_cast<std::size_t>(desktop::MouseButton::Left);
   mouse_.update(world, in.mouse, in.mousePressed[left], in.mouseReleased[left], glm::vec2(screen_));
   feedFingers();
-  if (commands.pause) desktop::togglePause(world);
+  desktop::applyMenuKeys(world, commands, focus_, glm::vec2(screen_));
   if (commands.pauseForFocus) desktop::pauseIfRunning(world);
   if (commands.bomb) desktop::dropBomb(world);
   if (autopilot_) {
@@ -170,7 +167,12 @@ void PageApp::frame() {
   }
 
   const int steps = clock_.stepsFor(elapsed);
-  for (int i = 0; i < steps; ++i) world.frame(static_cast<float>(desktop::FrameClock::kStep));
+  for (int i = 0; i < steps; ++i) {
+    // Without a sensor the mouse tilts: the ship heads for the place under the cursor.
+    if (commands.cursorTrackX && !sensorTilts)
+      desktop::tiltShipToward(world, *commands.cursorTrackX);
+    world.frame(static_cast<float>(desktop::FrameClock::kStep));
+  }
   sound_->update(world);
 
   if (!toldLaterTab_ && laterTab()) {
@@ -179,18 +181,25 @@ void PageApp::frame() {
     world.log().warning("another tab of the game opened first; this one does not save");
   }
 
-  const bool inMenus = !runGoing(world);
+  const bool inMenus = !desktop::runGoing(world);
   if (inMenus != offeringFullscreen_) {
     offeringFullscreen_ = inMenus;
     offerFullscreen(inMenus);
   }
 
-  glViewport(0, 0, screen_.x, screen_.y);
-  scene_->draw(world, screen_);
+  // A render scale below 1 draws the scene into a smaller picture stretched over the screen.
+  const glm::ivec2 sceneSize = desktop::scaledSize(screen_, renderScale_);
+  if (renderScale_ < 1 && sceneTarget_.bind(sceneSize)) {
+    scene_->draw(world, sceneSize);
+    sceneTarget_.present(screen_);
+  } else {
+    glViewport(0, 0, screen_.x, screen_.y);
+    scene_->draw(world, screen_);
+  }
   const desktop::WidgetPointer& shown = fingers_.empty() ? mouse_ : fingers_.begin()->second;
-  interface_->draw(world, screen_, shown);
+  interface_->draw(world, screen_, shown, focus_.shown());
   textures_->collect();
-  ++framesDrawn_;
+  if (++framesDrawn_ == 1) firstFrameMs_ = emscripten_get_now();
 }
 
 void PageApp::hidden() {

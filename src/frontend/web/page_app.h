@@ -13,7 +13,9 @@
 #include "frontend/desktop/audio_bridge.h"
 #include "frontend/desktop/desktop_options.h"
 #include "frontend/desktop/frame_clock.h"
+#include "frontend/desktop/gl/scene_target.h"
 #include "frontend/desktop/input_mapping.h"
+#include "frontend/desktop/menu_focus.h"
 #include "frontend/desktop/widget_pointer.h"
 #include "frontend/web/canvas.h"
 #include "frontend/web/page_input.h"
@@ -55,8 +57,10 @@ class PageApp {
   vx::World& world() { return *world_; }
   PageInput& input() { return input_; }
   double pixelRatio() const { return canvas_->pixelRatio(); }
-  // Frames drawn since the page started.
+  // Frames drawn since the page started, and when the first one was (milliseconds from the
+  // start of the page's loading).
   int framesDrawn() const { return framesDrawn_; }
+  double firstFrameMs() const { return firstFrameMs_; }
 
  private:
   PageApp() = default;
@@ -71,12 +75,16 @@ class PageApp {
   std::unique_ptr<desktop::MeshCache> meshes_;
   std::unique_ptr<desktop::SceneRenderer> scene_;
   std::unique_ptr<desktop::UiRenderer> interface_;
+  // The 3D scene's share of the canvas's resolution (the page address's render-scale).
+  float renderScale_ = 1;
+  desktop::SceneTarget sceneTarget_;
   std::unique_ptr<vx::AudioDevice> audio_;
   std::unique_ptr<desktop::AudioBridge> sound_;
   std::unique_ptr<game::Autopilot> autopilot_;
   PageInput input_;
   desktop::InputMapper mapper_;
   desktop::WidgetPointer mouse_;
+  desktop::MenuFocus focus_;
   // One pointer per finger on the interface, so a held steering button and a fire button work
   // together.
   std::map<int, desktop::WidgetPointer> fingers_;
@@ -86,6 +94,7 @@ class PageApp {
   glm::ivec2 screen_{0};
   int screenAngle_ = 0;
   int framesDrawn_ = 0;
+  double firstFrameMs_ = 0;
   bool toldLaterTab_ = false;
   bool offeringFullscreen_ = true;
 };

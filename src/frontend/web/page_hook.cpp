@@ -70,11 +70,11 @@ std::string pageState(PageApp& app) {
   vx::World& world = app.world();
   const vx::Input& input = world.input();
   std::ostringstream out;
-  out << "{\"frames\":" << app.framesDrawn() << ",\"screen\":[" << input.screenWidth << ','
-      << input.screenHeight << "],\"orientation\":\"" << orientationName(input.orientation)
-      << "\",\"acceleration\":[" << input.acceleration.x << ',' << input.acceleration.y << ','
-      << input.acceleration.z << "],\"touches\":" << input.touches.size()
-      << ",\"laterTab\":" << flag(laterTab());
+  out << "{\"frames\":" << app.framesDrawn() << ",\"firstFrameMs\":" << app.firstFrameMs()
+      << ",\"screen\":[" << input.screenWidth << ',' << input.screenHeight << "],\"orientation\":\""
+      << orientationName(input.orientation) << "\",\"acceleration\":[" << input.acceleration.x
+      << ',' << input.acceleration.y << ',' << input.acceleration.z
+      << "],\"touches\":" << input.touches.size() << ",\"laterTab\":" << flag(laterTab());
   const vx::Object* shipObject = world.findWithTag("Player");
   const game::Player* ship = shipObject ? shipObject->get<game::Player>() : nullptr;
   if (ship) {

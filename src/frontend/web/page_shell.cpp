@@ -62,6 +62,9 @@ EM_JS(int, motion_reports_gravity, (), {
                 (navigator.platform === "MacIntel" && navigator.maxTouchPoints > 1);
   return apple ? 1 : 0;
 });
+EM_JS(int, has_touch_screen, (), {
+  return (navigator.maxTouchPoints > 0 || "ontouchstart" in window) ? 1 : 0;
+});
 // clang-format on
 
 }  // namespace
@@ -70,6 +73,7 @@ void showNotice(std::string_view text) { show_notice(std::string(text).c_str());
 void toggleFullscreen() { toggle_fullscreen(); }
 void offerFullscreen(bool offer) { offer_fullscreen(offer ? 1 : 0); }
 void askForMotion() { ask_for_motion(); }
+bool hasTouchScreen() { return has_touch_screen() != 0; }
 
 MotionLeave motionLeave() {
   switch (motion_leave()) {

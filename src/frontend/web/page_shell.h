@@ -23,6 +23,9 @@ void wakeSound();
 // The page address's options ("?autopilot&seed=7"), each a command-line option ("--autopilot",
 // "--seed=7"), space separated.
 std::string addressOptions();
+// True where the page has a touch screen: the game then names its on-screen controls, else the
+// keys, the mouse and the pad.
+bool hasTouchScreen();
 // True where the motion sensor reports the pull of gravity, not the force holding the phone up.
 bool motionReportsGravity();
 

@@ -23,9 +23,11 @@ class DesktopGame : public ::testing::Test {
   void SetUp() override {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display; run under xvfb-run";
+    // The process id too: other checkouts on the machine may run the same test at the same time.
     folder_ = std::filesystem::path(::testing::TempDir()) /
               ("vx-desktop-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
   }

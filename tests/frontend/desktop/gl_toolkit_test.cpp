@@ -1,6 +1,7 @@
 // The GPU pieces together on a real GLES context: a lit scene, glows, a backdrop, an interface bar
 // and a label, checked by reading the pixels back. Needs a display (run under xvfb-run).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -175,7 +176,8 @@ TEST_F(GlToolkit, DrawsALitSceneBarAndLabelThatReadBackWhereExpected) {
   ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
   const Image pixels = readFramebuffer(size_.x, size_.y);
-  const std::string path = ::testing::TempDir() + "vx_desktop_scene.png";
+  const std::string path =
+      ::testing::TempDir() + "vx_desktop_scene-" + std::to_string(::getpid()) + ".png";
   ASSERT_TRUE(writePng(path, pixels, &error)) << error;
   std::cout << "screenshot: " << path << '\n';
 

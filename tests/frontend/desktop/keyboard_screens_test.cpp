@@ -99,22 +99,27 @@ bool ringColoured(glm::u8vec4 pixel) {
   return pixel.x > 220 && pixel.y > 180 && pixel.y < 250 && pixel.z < 130;
 }
 
+// Whether the band shows just above the middle of the button's top edge (within a dozen pixels).
+bool bandAbove(const Image& shot, const vx::Rect& button) {
+  const int x = static_cast<int>(button.x + button.width / 2);
+  for (int y = static_cast<int>(button.y) - 1; y >= static_cast<int>(button.y) - 12 && y >= 0;
+       --y) {
+    if (ringColoured(shot.pixel(x, y))) return true;
+  }
+  return false;
+}
+
 TEST_P(KeyboardScreens, TheFocusedButtonWearsABrightBandThatTheOthersDoNot) {
   const vx::Rect play = rectOf("PlayButton");
-  // Just above the button's top edge, in the middle, inside the band.
-  const int x = static_cast<int>(play.x + play.width / 2);
-  const int y = static_cast<int>(play.y) - 2;
-  EXPECT_FALSE(ringColoured(render("menu-no-focus").pixel(x, y)));
+  EXPECT_FALSE(bandAbove(render("menu-no-focus"), play));
   key(FocusMove::Down);
   ASSERT_NE(focus_.shown(), nullptr);
   ASSERT_EQ(focus_.shown()->name(), "PlayButton");
-  EXPECT_TRUE(ringColoured(render("menu-focus-play").pixel(x, y)));
+  EXPECT_TRUE(bandAbove(render("menu-focus-play"), play));
   key(FocusMove::Down);
   const Image moved = render("menu-focus-ships");
-  EXPECT_FALSE(ringColoured(moved.pixel(x, y))) << "the band left with the focus";
-  const vx::Rect ships = rectOf("ShipsButton");
-  EXPECT_TRUE(ringColoured(
-      moved.pixel(static_cast<int>(ships.x + ships.width / 2), static_cast<int>(ships.y) - 2)));
+  EXPECT_FALSE(bandAbove(moved, play)) << "the band left with the focus";
+  EXPECT_TRUE(bandAbove(moved, rectOf("ShipsButton")));
 }
 
 TEST_P(KeyboardScreens, TheHowToScreenListsTheKeysBetweenItsTipsAndItsWayBack) {
@@ -198,6 +203,21 @@ TEST_P(KeyboardScreens, TheFirstGamesWeaponPointersSayWhichKeyToHoldOnScreen) {
     ASSERT_NE(note, nullptr) << pointer;
     EXPECT_TRUE(inside(vx::screenRect(*note, {screen().x, screen().y}), whole)) << pointer;
   }
+}
+
+TEST_P(KeyboardScreens, ALockedButtonSaysWhyJustUnderItOnScreen) {
+  key(FocusMove::Down);
+  key(FocusMove::Down);
+  key(FocusMove::Down);
+  ASSERT_NE(focus_.shown(), nullptr);
+  ASSERT_EQ(focus_.shown()->name(), "UpgradesButton");
+  key(std::nullopt, true);
+  render("locked-shop");
+  const vx::Rect note = rectOf("RefusalNote");
+  const vx::Rect button = rectOf("UpgradesButton");
+  EXPECT_TRUE(inside(note, {0, 0, screen().x, screen().y}));
+  EXPECT_GE(note.y, button.y + button.height - 1);
+  EXPECT_LT(note.y, button.y + button.height * 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, KeyboardScreens,

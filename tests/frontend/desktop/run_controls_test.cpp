@@ -7,6 +7,8 @@
 #include "content/game_scene.h"
 #include "content/run_start.h"
 #include "core/player.h"
+#include "frontend/desktop/input_mapping.h"
+#include "frontend/desktop/menu_focus.h"
 #include "frontend/desktop/run_controls.h"
 #include "interface/ui_manager.h"
 #include "platform/world.h"
@@ -99,6 +101,41 @@ TEST_F(RunControls, InTiltModeTheShipHeadsForTheCursorsPlaceAndSettlesThere) {
     step(30);
     EXPECT_NEAR(ship.transform().position().x, target, 1e-3f);
   }
+}
+
+// Escape both pauses and goes back: in a run it must toggle the pause once, never twice.
+TEST_F(RunControls, EscapePausesARunOnceAndThePadsBClosesThePauseScreen) {
+  if (!hasPauseButton()) GTEST_SKIP() << "no pause button yet";
+  MenuFocus focus;
+  const glm::vec2 screen{1280, 720};
+  Commands escape;
+  escape.pause = true;
+  escape.menu.back = true;
+  Commands padB;
+  padB.menu.back = true;
+
+  step(2);
+  applyMenuKeys(world, escape, focus, screen);  // on the main menu: nothing to pause
+  step(1);
+  EXPECT_FALSE(runPaused(world));
+
+  game::startRun(world, game::Controls::Buttons);
+  step(2);
+  applyMenuKeys(world, padB, focus, screen);  // the pad's B is the laser while a run goes
+  step(1);
+  EXPECT_FALSE(runPaused(world));
+  applyMenuKeys(world, escape, focus, screen);
+  step(1);
+  EXPECT_TRUE(runPaused(world));
+  applyMenuKeys(world, escape, focus, screen);
+  step(1);
+  EXPECT_FALSE(runPaused(world));
+  applyMenuKeys(world, escape, focus, screen);
+  step(1);
+  ASSERT_TRUE(runPaused(world));
+  applyMenuKeys(world, padB, focus, screen);
+  step(1);
+  EXPECT_FALSE(runPaused(world));
 }
 
 TEST_F(RunControls, TheBombIsDroppedOnlyWhenTheShipHasTheOperation) {

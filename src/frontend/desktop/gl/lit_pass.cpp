@@ -14,8 +14,8 @@ const void* attributeOffset(std::size_t bytes) { return reinterpret_cast<const v
 
 // Points the bound vertex array's instance attributes at the instance buffer bound.
 void pointAtInstances() {
+  constexpr auto stride = static_cast<GLsizei>(sizeof(LitInstance));
   const auto attribute = [](GLuint location, GLint size, std::size_t offset) {
-    const auto stride = static_cast<GLsizei>(sizeof(LitInstance));
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, attributeOffset(offset));
     glVertexAttribDivisor(location, 1);
