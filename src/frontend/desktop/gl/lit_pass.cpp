@@ -12,6 +12,9 @@ namespace {
 
 const void* attributeOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+// The attributes read the instances as tightly packed floats.
+static_assert(sizeof(LitInstance) == 38 * sizeof(float));
+
 // Points the bound vertex array's instance attributes at the instance buffer bound.
 void pointAtInstances() {
   constexpr auto stride = static_cast<GLsizei>(sizeof(LitInstance));
