@@ -125,9 +125,12 @@ vx::Ref<vx::Object> pointerAt(vx::World& world, vx::Object* hud, std::string_vie
   return vx::refTo(&pointer);
 }
 
+// The panel's bottom edge stands at a fixed share of the screen's height, just above the ship,
+// which flies about two thirds of the way down whichever way the phone is held: a panel placed
+// from the middle reached over the ship on a phone on its side.
 vx::Object& hintPanel(vx::World& world, std::string name, vx::Object& hud) {
   vx::Object& panel =
-      widget(world, std::move(name), hud, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {820, 300}});
+      widget(world, std::move(name), hud, {{0.5f, 0.58f}, {0.5f, 1}, {0, 0}, {820, 300}});
   backdrop(panel);
   panel.setActive(false);
   return panel;

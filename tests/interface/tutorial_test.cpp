@@ -88,6 +88,22 @@ TEST_F(Tutorial, TiltingPlayersGetTheTiltHint) {
   EXPECT_FALSE(hintShown(1));
 }
 
+// The ship flies about two thirds of the way down the screen whichever way the phone is held;
+// a steering hint that reached below 0.6 of the height covered it on a phone on its side.
+TEST_F(Tutorial, TheSteeringHintsStandClearAboveTheShip) {
+  for (const vx::Vec2 size :
+       {vx::Vec2{1170, 2532}, vx::Vec2{2532, 1170}, vx::Vec2{1280, 720}, vx::Vec2{720, 1280}}) {
+    for (std::size_t i = 0; i < 2; ++i) {
+      const vx::Object* hint = ui().MoveTutorial.at(i).get();
+      ASSERT_NE(hint, nullptr);
+      const vx::Rect at = vx::screenRect(*hint, size);
+      EXPECT_GE(at.y, 0) << hint->name() << " at " << size.x << "x" << size.y;
+      EXPECT_LE(at.y + at.height, 0.6f * size.y)
+          << hint->name() << " at " << size.x << "x" << size.y;
+    }
+  }
+}
+
 TEST_F(Tutorial, CollectStarsShowsOnlyOnceTheShipHasSteeredMoreThanThirtyUnitsAway) {
   startGame(kButtons);
   struct Case {
