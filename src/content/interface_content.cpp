@@ -141,9 +141,11 @@ void buildTimer(vx::World& world, vx::Object& hud, UIManager& ui) {
   panel.setActive(false);
 }
 
+// Narrow enough to stand between the sound switches and the pause button on an upright screen,
+// wide enough for the longest notice, the closing lesson's.
 void buildBanner(vx::World& world, vx::Object& hud, ManagerExtension& extension) {
   vx::Object& banner =
-      widget(world, "MessagesTransform", hud, {{0.5f, 0}, {0.5f, 0}, {0, 250}, {900, 100}});
+      widget(world, "MessagesTransform", hud, {{0.5f, 0}, {0.5f, 0}, {0, 250}, {620, 100}});
   backdrop(banner, vx::Color::fromBytes(20, 40, 90, 200));
   childText(world, "MessageText", banner, "", 48, vx::Color::fromBytes(230, 245, 255));
   extension.MessagesTransform = banner;

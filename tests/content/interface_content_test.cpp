@@ -144,5 +144,27 @@ TEST_F(InterfaceContentTest, TheHudFitsInsideScreensOfEveryShape) {
   }
 }
 
+// The notices ("Health", "Boss Arrived !!", the lessons) stand between the sound switches on the
+// left and the pause button on the right; a wider panel hid the MUSIC switch on an upright screen.
+TEST_F(InterfaceContentTest, TheNoticePanelLeavesTheSideButtonsInView) {
+  ui->PauseBtn->setActive(true);
+  const vx::Object* notice = manager->get<ManagerExtension>()->MessagesTransform.get();
+  ASSERT_NE(notice, nullptr);
+  const auto overlap = [](const vx::Rect& a, const vx::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+  };
+  for (const vx::Vec2 screen :
+       {vx::Vec2{720, 1280}, vx::Vec2{1170, 2532}, vx::Vec2{1440, 3200}, vx::Vec2{1280, 720}}) {
+    const vx::Rect at = vx::screenRect(*notice, screen);
+    for (const char* side : {"EffectsButton", "MusicButton", "PauseBtn"}) {
+      const vx::Object* button = world.find(side);
+      ASSERT_NE(button, nullptr) << side;
+      EXPECT_FALSE(overlap(at, vx::screenRect(*button, screen)))
+          << side << " at " << screen.x << "x" << screen.y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace game
