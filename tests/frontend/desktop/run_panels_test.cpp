@@ -1,0 +1,180 @@
+// The run's own screens as a player sees them, drawn by the real renderers on a landscape
+// desktop and on upright phones: the death screen and the level-cleared panel with the run's
+// results, nothing on them drawn over anything else. Needs a display (run under xvfb-run). With
+// VX_SHOTS set to a folder, the pictures are saved there to be looked at.
+#include <gtest/gtest.h>
+
+#include <GLES3/gl3.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "content/game_scene.h"
+#include "content/run_start.h"
+#include "core/player.h"
+#include "frontend/desktop/gl/screenshot.h"
+#include "frontend/desktop/mesh_cache.h"
+#include "frontend/desktop/scene_renderer.h"
+#include "frontend/desktop/texture_cache.h"
+#include "frontend/desktop/ui_renderer.h"
+#include "frontend/desktop/widget_pointer.h"
+#include "frontend/desktop/window.h"
+#include "interface/progress_keys.h"
+#include "interface/ui_manager.h"
+#include "platform/object.h"
+#include "platform/widgets.h"
+#include "platform/world.h"
+#include "support/scene_objects.h"
+
+namespace vx::desktop {
+namespace {
+
+class RunPanels : public ::testing::TestWithParam<glm::ivec2> {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display; run under xvfb-run for the GL tests";
+    std::string error;
+    window_ = Window::open({size_.x, size_.y, false, "run panels test", true, false}, &error);
+    ASSERT_NE(window_, nullptr) << error;
+    window_->pollEvents();
+    size_ = window_->framebufferSize();
+    textures_ = std::make_unique<TextureCache>();
+    meshes_ = std::make_unique<MeshCache>(nullptr);
+    scene_ = SceneRenderer::create(*textures_, *meshes_, &error);
+    ASSERT_NE(scene_, nullptr) << error;
+    interface_ = UiRenderer::create(*textures_, &error);
+    ASSERT_NE(interface_, nullptr) << error;
+
+    world_.resizeScreen(size_.x, size_.y);
+    world_.input().controls = vx::DeviceControls::KeyboardMousePad;
+    // Past the first game, whose lessons would cover the middle of the screen.
+    game::write(world_.settings(), game::keys::NumberOfGames, 2);
+    game::registerScenes(world_);
+    world_.loadScene(game::kGameSceneIndex);
+    game::startRun(world_, game::Controls::Buttons);
+    steps(30);
+  }
+  void steps(int frames) {
+    for (int i = 0; i < frames; ++i) world_.frame(1.0f / 60);
+  }
+  game::UIManager& ui() { return *vx::testing::named(world_, "UIManager").get<game::UIManager>(); }
+  game::Player& ship() { return *world_.findWithTag("Player")->get<game::Player>(); }
+  glm::vec2 screen() const { return glm::vec2(size_); }
+  vx::Object* shownNamed(const char* name) const { return vx::testing::shownNamed(world_, name); }
+  vx::Rect rectOf(const char* name) const {
+    const vx::Object* object = shownNamed(name);
+    EXPECT_NE(object, nullptr) << name << " is not on screen";
+    return object ? vx::screenRect(*object, screen()) : vx::Rect{};
+  }
+
+  Image render(const std::string& name) {
+    glViewport(0, 0, size_.x, size_.y);
+    scene_->draw(world_, size_);
+    interface_->draw(world_, size_, pointer_, nullptr);
+    Image shot = readFramebuffer(size_.x, size_.y);
+    if (const char* folder = std::getenv("VX_SHOTS")) {
+      std::string error;
+      const std::string path = std::string(folder) + "/" + name + "-" + std::to_string(size_.x) +
+                               "x" + std::to_string(size_.y) + ".png";
+      EXPECT_TRUE(writePng(path, shot, &error)) << error;
+    }
+    return shot;
+  }
+
+  glm::ivec2 size_ = GetParam();
+  World world_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<MeshCache> meshes_;
+  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<UiRenderer> interface_;
+  WidgetPointer pointer_;
+};
+
+bool overlap(const vx::Rect& a, const vx::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+bool inside(const vx::Rect& inner, const vx::Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y &&
+         inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
+// A run with a star and a hit 880 points strong, the first of its kind on this store: three
+// records beaten.
+void scoreAStarAndAHit(game::UIManager& ui) {
+  ui.UpdateScore(1);
+  ui.updateKillScore(120, false);
+}
+
+TEST_P(RunPanels, TheDeathScreenShowsTheRunsResultsClearOfItsButtonsAndTheObjectives) {
+  scoreAStarAndAHit(ui());
+  ship().health = 0;
+  ship().dead = true;
+  ship().died(true);
+  steps(130);
+  render("death");
+
+  const vx::Object* results = shownNamed("RunResults");
+  ASSERT_NE(results, nullptr);
+  EXPECT_EQ(results->findChild("Figures")->get<vx::Text>()->text,
+            "Stars 1\nDestruction 880\nBest hit 880\nNew records:\nstars, destruction, best hit");
+  const char* parts[] = {"UseLife", "RunResults", "RestartButton", "MenuButton",
+                         "ChallangesPannel"};
+  const vx::Rect whole{0, 0, screen().x, screen().y};
+  for (const char* part : parts) {
+    EXPECT_TRUE(inside(rectOf(part), whole)) << part;
+    for (const char* other : parts) {
+      if (part != other) {
+        EXPECT_FALSE(overlap(rectOf(part), rectOf(other))) << part << " " << other;
+      }
+    }
+  }
+  // The objectives stay below the whole card, not only below its buttons.
+  EXPECT_FALSE(overlap(rectOf("ChallangesPannel"), vx::screenRect(*results->parent(), screen())));
+}
+
+TEST_P(RunPanels, LevelClearedLabelsAreCentredAndTheShopWaitsForThePanelThenSitsUnderIt) {
+  scoreAStarAndAHit(ui());
+  ui().ClearLevel();
+  steps(30);
+  render("cleared-labels");
+  int drawn = 0;
+  for (const vx::OverlayLabel& label : world_.overlay().labels()) {
+    if (label.text != "Level Cleared." && label.text != "Next Level Unlocked.") continue;
+    ++drawn;
+    EXPECT_NEAR(label.rect.x + label.rect.width / 2, screen().x / 2, 1.0f) << label.text;
+  }
+  EXPECT_EQ(drawn, 2);
+  EXPECT_EQ(shownNamed("GameShopIntro"), nullptr) << "the shop would cover the labels";
+
+  steps(100);
+  render("cleared-panel");
+  ASSERT_NE(shownNamed("LevelClearedTrans"), nullptr);
+  const vx::Object* card = shownNamed("LevelClearedTrans")->findChild("Card");
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->findChild("BestHitRow/Figure")->get<vx::Text>()->text, " : 880");
+  EXPECT_EQ(card->findChild("Records")->get<vx::Text>()->text,
+            "New records:\nstars, destruction, best hit");
+  const vx::Rect whole{0, 0, screen().x, screen().y};
+  const vx::Rect cardRect = vx::screenRect(*card, screen());
+  EXPECT_TRUE(inside(cardRect, whole));
+  EXPECT_TRUE(inside(rectOf("GameShopIntro"), whole));
+  EXPECT_FALSE(overlap(rectOf("GameShopIntro"), cardRect));
+  // The shop's words keep clear of its button.
+  const vx::Object* shop = shownNamed("GameShopIntro");
+  for (const char* words : {"Title", "Body"}) {
+    EXPECT_FALSE(overlap(vx::screenRect(*shop->findChild(words), screen()),
+                         vx::screenRect(*shop->findChild("OkButton"), screen())))
+        << words;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RunPanels,
+                         ::testing::Values(glm::ivec2{1280, 720}, glm::ivec2{720, 1280},
+                                           glm::ivec2{390, 844}));
+
+}  // namespace
+}  // namespace vx::desktop
