@@ -172,6 +172,42 @@ TEST_P(RunPanels, LevelClearedLabelsAreCentredAndTheShopWaitsForThePanelThenSits
   }
 }
 
+TEST_P(RunPanels, TheCountersWearTheirPicturesAndNamesAndTheGaugesReadOnAPhone) {
+  render("hud");
+  const vx::Rect bar = rectOf("ScorePanels");
+  const std::pair<const char*, const char*> counters[] = {{"KryptoniteCount", "KRYPTONITE"},
+                                                          {"StarCount", "STARS"},
+                                                          {"DestructionCount", "DESTRUCTION"}};
+  for (const auto& [name, caption] : counters) {
+    const vx::Object* cell = shownNamed(name);
+    ASSERT_NE(cell, nullptr) << name;
+    const vx::Object* icon = cell->findChild("Icon");
+    ASSERT_NE(icon, nullptr) << name;
+    ASSERT_NE(icon->get<vx::RawImage>(), nullptr) << name;
+    EXPECT_NE(icon->get<vx::RawImage>()->texture, nullptr) << name;
+    EXPECT_EQ(cell->findChild("Caption")->get<vx::Text>()->text, caption);
+    const vx::Rect parts[] = {vx::screenRect(*icon, screen()),
+                              vx::screenRect(*cell->findChild("Figure"), screen()),
+                              vx::screenRect(*cell->findChild("Caption"), screen())};
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_TRUE(inside(parts[i], bar)) << name << " " << i;
+      for (std::size_t j = i + 1; j < 3; ++j) EXPECT_FALSE(overlap(parts[i], parts[j])) << name;
+    }
+  }
+  // Thick enough to see and with a caption of a size to read on a phone at arm's length.
+  const float scale = vx::uiScale(screen());
+  for (const char* gauge : {"HealthBar", "HeatBar"}) {
+    EXPECT_GE(rectOf(gauge).height, 16.0f) << gauge;
+    const std::string caption = std::string(gauge) + "Caption";
+    EXPECT_GE(static_cast<float>(shownNamed(caption.c_str())->get<vx::Text>()->fontSize) * scale,
+              12.0f)
+        << gauge;
+  }
+  for (const char* other : {"ScorePanels", "SoundSwitches", "PauseBtn"})
+    EXPECT_FALSE(overlap(rectOf("HealthBar"), rectOf(other))) << other;
+  EXPECT_FALSE(overlap(rectOf("HeatBar"), rectOf("LaserButton")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, RunPanels,
                          ::testing::Values(glm::ivec2{1280, 720}, glm::ivec2{720, 1280},
                                            glm::ivec2{390, 844}));
