@@ -110,7 +110,13 @@ void scoreAStarAndAHit(game::UIManager& ui) {
 }
 
 TEST_P(RunPanels, TheDeathScreenShowsTheRunsResultsClearOfItsButtonsAndTheObjectives) {
-  scoreAStarAndAHit(ui());
+  // Records of earlier runs: this one beats only the stars.
+  ui().HighScore = 30;
+  ui().PreviousKills = 90000;
+  ui().MaxHit = 990;
+  for (int i = 0; i < 42; ++i) ui().UpdateScore(1);
+  for (int distance : {310, 120, 205, 160}) ui().updateKillScore(distance, false);
+  steps(5);
   ship().health = 0;
   ship().dead = true;
   ship().died(true);
@@ -120,7 +126,7 @@ TEST_P(RunPanels, TheDeathScreenShowsTheRunsResultsClearOfItsButtonsAndTheObject
   const vx::Object* results = shownNamed("RunResults");
   ASSERT_NE(results, nullptr);
   EXPECT_EQ(results->findChild("Figures")->get<vx::Text>()->text,
-            "Stars 1\nDestruction 880\nBest hit 880\nNew records:\nstars, destruction, best hit");
+            "Stars 42\nDestruction 3205\nBest hit 880\nNew record:\nstars");
   const char* parts[] = {"UseLife", "RunResults", "RestartButton", "MenuButton",
                          "ChallangesPannel"};
   const vx::Rect whole{0, 0, screen().x, screen().y};
@@ -132,8 +138,15 @@ TEST_P(RunPanels, TheDeathScreenShowsTheRunsResultsClearOfItsButtonsAndTheObject
       }
     }
   }
-  // The objectives stay below the whole card, not only below its buttons.
-  EXPECT_FALSE(overlap(rectOf("ChallangesPannel"), vx::screenRect(*results->parent(), screen())));
+  // The objectives stay below the whole card, not only below its buttons, and the run's
+  // counters and switches above it.
+  const vx::Rect card = vx::screenRect(*results->parent(), screen());
+  for (const char* other : {"ChallangesPannel", "ScorePanels", "EffectsButton", "MusicButton",
+                            "PauseBtn"}) {
+    if (shownNamed(other)) {
+      EXPECT_FALSE(overlap(rectOf(other), card)) << other;
+    }
+  }
 }
 
 TEST_P(RunPanels, LevelClearedLabelsAreCentredAndTheShopWaitsForThePanelThenSitsUnderIt) {
@@ -163,6 +176,11 @@ TEST_P(RunPanels, LevelClearedLabelsAreCentredAndTheShopWaitsForThePanelThenSits
   EXPECT_TRUE(inside(cardRect, whole));
   EXPECT_TRUE(inside(rectOf("GameShopIntro"), whole));
   EXPECT_FALSE(overlap(rectOf("GameShopIntro"), cardRect));
+  for (const char* other : {"ScorePanels", "EffectsButton", "MusicButton", "PauseBtn"}) {
+    if (shownNamed(other)) {
+      EXPECT_FALSE(overlap(rectOf(other), cardRect)) << other;
+    }
+  }
   // The shop's words keep clear of its button.
   const vx::Object* shop = shownNamed("GameShopIntro");
   for (const char* words : {"Title", "Body"}) {
