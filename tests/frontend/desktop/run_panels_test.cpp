@@ -141,8 +141,8 @@ TEST_P(RunPanels, TheDeathScreenShowsTheRunsResultsClearOfItsButtonsAndTheObject
   // The objectives stay below the whole card, not only below its buttons, and the run's
   // counters and switches above it.
   const vx::Rect card = vx::screenRect(*results->parent(), screen());
-  for (const char* other : {"ChallangesPannel", "ScorePanels", "EffectsButton", "MusicButton",
-                            "PauseBtn"}) {
+  for (const char* other :
+       {"ChallangesPannel", "ScorePanels", "EffectsButton", "MusicButton", "PauseBtn"}) {
     if (shownNamed(other)) {
       EXPECT_FALSE(overlap(rectOf(other), card)) << other;
     }
