@@ -4,55 +4,27 @@
 // VX_SHOTS set to a folder, the pictures are saved there to be looked at.
 #include <gtest/gtest.h>
 
-#include <GLES3/gl3.h>
-
-#include <cstdlib>
-#include <memory>
 #include <string>
 
-#include "content/game_scene.h"
 #include "content/run_start.h"
 #include "core/player.h"
-#include "frontend/desktop/gl/screenshot.h"
-#include "frontend/desktop/mesh_cache.h"
-#include "frontend/desktop/scene_renderer.h"
-#include "frontend/desktop/texture_cache.h"
-#include "frontend/desktop/ui_renderer.h"
-#include "frontend/desktop/widget_pointer.h"
-#include "frontend/desktop/window.h"
+#include "frontend/desktop/drawn_screens.h"
 #include "interface/progress_keys.h"
 #include "interface/ui_manager.h"
 #include "platform/object.h"
 #include "platform/widgets.h"
-#include "platform/world.h"
-#include "support/scene_objects.h"
 
 namespace vx::desktop {
 namespace {
 
-class RunPanels : public ::testing::TestWithParam<glm::ivec2> {
+class RunPanels : public DrawnScreens {
  protected:
   void SetUp() override {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "no display; run under xvfb-run for the GL tests";
-    std::string error;
-    window_ = Window::open({size_.x, size_.y, false, "run panels test", true, false}, &error);
-    ASSERT_NE(window_, nullptr) << error;
-    window_->pollEvents();
-    size_ = window_->framebufferSize();
-    textures_ = std::make_unique<TextureCache>();
-    meshes_ = std::make_unique<MeshCache>(nullptr);
-    scene_ = SceneRenderer::create(*textures_, *meshes_, &error);
-    ASSERT_NE(scene_, nullptr) << error;
-    interface_ = UiRenderer::create(*textures_, &error);
-    ASSERT_NE(interface_, nullptr) << error;
-
-    world_.resizeScreen(size_.x, size_.y);
-    world_.input().controls = vx::DeviceControls::KeyboardMousePad;
-    // Past the first game, whose lessons would cover the middle of the screen.
-    game::write(world_.settings(), game::keys::NumberOfGames, 2);
-    game::registerScenes(world_);
-    world_.loadScene(game::kGameSceneIndex);
+    open("run panels test", [](World& world) {
+      // Past the first game, whose lessons would cover the middle of the screen.
+      game::write(world.settings(), game::keys::NumberOfGames, 2);
+    });
+    if (IsSkipped() || HasFatalFailure()) return;
     game::startRun(world_, game::Controls::Buttons);
     steps(30);
   }
@@ -61,46 +33,7 @@ class RunPanels : public ::testing::TestWithParam<glm::ivec2> {
   }
   game::UIManager& ui() { return *vx::testing::named(world_, "UIManager").get<game::UIManager>(); }
   game::Player& ship() { return *world_.findWithTag("Player")->get<game::Player>(); }
-  glm::vec2 screen() const { return glm::vec2(size_); }
-  vx::Object* shownNamed(const char* name) const { return vx::testing::shownNamed(world_, name); }
-  vx::Rect rectOf(const char* name) const {
-    const vx::Object* object = shownNamed(name);
-    EXPECT_NE(object, nullptr) << name << " is not on screen";
-    return object ? vx::screenRect(*object, screen()) : vx::Rect{};
-  }
-
-  Image render(const std::string& name) {
-    glViewport(0, 0, size_.x, size_.y);
-    scene_->draw(world_, size_);
-    interface_->draw(world_, size_, pointer_, nullptr);
-    Image shot = readFramebuffer(size_.x, size_.y);
-    if (const char* folder = std::getenv("VX_SHOTS")) {
-      std::string error;
-      const std::string path = std::string(folder) + "/" + name + "-" + std::to_string(size_.x) +
-                               "x" + std::to_string(size_.y) + ".png";
-      EXPECT_TRUE(writePng(path, shot, &error)) << error;
-    }
-    return shot;
-  }
-
-  glm::ivec2 size_ = GetParam();
-  World world_;
-  std::unique_ptr<Window> window_;
-  std::unique_ptr<TextureCache> textures_;
-  std::unique_ptr<MeshCache> meshes_;
-  std::unique_ptr<SceneRenderer> scene_;
-  std::unique_ptr<UiRenderer> interface_;
-  WidgetPointer pointer_;
 };
-
-bool overlap(const vx::Rect& a, const vx::Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-bool inside(const vx::Rect& inner, const vx::Rect& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y &&
-         inner.x + inner.width <= outer.x + outer.width &&
-         inner.y + inner.height <= outer.y + outer.height;
-}
 
 // A run with a star and a hit 880 points strong, the first of its kind on this store: three
 // records beaten.
@@ -129,7 +62,7 @@ TEST_P(RunPanels, TheDeathScreenShowsTheRunsResultsClearOfItsButtonsAndTheObject
             "Stars 42\nDestruction 3205\nBest hit 880\nNew record:\nstars");
   const char* parts[] = {"UseLife", "RunResults", "RestartButton", "MenuButton",
                          "ChallangesPannel"};
-  const vx::Rect whole{0, 0, screen().x, screen().y};
+  const vx::Rect whole = this->whole();
   for (const char* part : parts) {
     EXPECT_TRUE(inside(rectOf(part), whole)) << part;
     for (const char* other : parts) {
@@ -171,7 +104,7 @@ TEST_P(RunPanels, LevelClearedLabelsAreCentredAndTheShopWaitsForThePanelThenSits
   EXPECT_EQ(card->findChild("BestHitRow/Figure")->get<vx::Text>()->text, " : 880");
   EXPECT_EQ(card->findChild("Records")->get<vx::Text>()->text,
             "New records:\nstars, destruction, best hit");
-  const vx::Rect whole{0, 0, screen().x, screen().y};
+  const vx::Rect whole = this->whole();
   const vx::Rect cardRect = vx::screenRect(*card, screen());
   EXPECT_TRUE(inside(cardRect, whole));
   EXPECT_TRUE(inside(rectOf("GameShopIntro"), whole));
