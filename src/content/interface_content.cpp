@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "content/counter_icons.h"
 #include "content/widget_kit.h"
 #include "interface/manager_extension.h"
 #include "interface/ui_manager.h"
@@ -75,16 +76,32 @@ vx::LabelStyle style(int referenceSize, float scale, vx::Color colour, vx::TextA
   return made;
 }
 
+// Each counter wears its picture and its name, so a new player reads which is which at a glance.
 void buildScoreBar(vx::World& world, vx::Object& hud, UIManager& ui) {
-  vx::Object& bar = widget(world, "ScorePanels", hud, {{0.5f, 0}, {0.5f, 0}, {0, 20}, {1040, 110}});
+  vx::Object& bar = widget(world, "ScorePanels", hud, {{0.5f, 0}, {0.5f, 0}, {0, 20}, {1040, 120}});
   backdrop(bar);
-  const std::pair<const char*, vx::Color> counters[] = {{"KryptoniteCount", kKryptoniteColour},
-                                                        {"StarCount", kStarColour},
-                                                        {"DestructionCount", kDestructionColour}};
+  struct Counter {
+    const char* name;
+    const char* caption;
+    vx::Color colour;
+    std::shared_ptr<vx::Texture> icon;
+  };
+  const Counter counters[] = {
+      {"KryptoniteCount", "KRYPTONITE", kKryptoniteColour, kryptonitePicture()},
+      {"StarCount", "STARS", kStarColour, starPicture()},
+      {"DestructionCount", "DESTRUCTION", kDestructionColour, blastPicture()}};
   float column = 1.0f / 6;
-  for (const auto& [name, colour] : counters) {
-    vx::Object& cell = widget(world, name, bar, {{column, 0.5f}, {0.5f, 0.5f}, {0, 0}, {320, 90}});
-    ui.ScoreBar.push_back(label(cell, "0", 56, colour));
+  for (const Counter& counter : counters) {
+    vx::Object& cell =
+        widget(world, counter.name, bar, {{column, 0.5f}, {0.5f, 0.5f}, {0, 0}, {330, 112}});
+    vx::Object& picture = widget(world, "Icon", cell, {{0, 0.5f}, {0, 0.5f}, {14, 0}, {64, 64}});
+    picture.add<vx::RawImage>().texture = counter.icon;
+    vx::Object& figure = widget(world, "Figure", cell, {{0, 0}, {0, 0}, {90, 4}, {236, 70}});
+    vx::Text& count = label(figure, "0", 60, counter.colour);
+    count.alignment = vx::TextAlign::MiddleLeft;
+    ui.ScoreBar.push_back(count);
+    vx::Object& name = widget(world, "Caption", cell, {{0, 0}, {0, 0}, {90, 74}, {236, 34}});
+    label(name, counter.caption, 28, kit::kSoftWhite).alignment = vx::TextAlign::MiddleLeft;
     column += 1.0f / 3;
   }
 }
@@ -145,7 +162,7 @@ void buildTimer(vx::World& world, vx::Object& hud, UIManager& ui) {
 // wide enough for the longest notice, the closing lesson's.
 void buildBanner(vx::World& world, vx::Object& hud, ManagerExtension& extension) {
   vx::Object& banner =
-      widget(world, "MessagesTransform", hud, {{0.5f, 0}, {0.5f, 0}, {0, 250}, {620, 100}});
+      widget(world, "MessagesTransform", hud, {{0.5f, 0}, {0.5f, 0}, {0, 272}, {620, 100}});
   backdrop(banner, vx::Color::fromBytes(20, 40, 90, 200));
   childText(world, "MessageText", banner, "", 48, vx::Color::fromBytes(230, 245, 255));
   extension.MessagesTransform = banner;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content/screen_shake_switch.h"
+#include "content/volume_row.h"
 #include "content/widget_kit.h"
 #include "interface/galaxies.h"
 #include "interface/lvl_image_handler.h"
@@ -276,7 +277,7 @@ void buildGalaxyMap(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIM
 // The screen shake's switch, smaller than the sound switches above it.
 void shakeSwitch(vx::World& world, vx::Object& settings) {
   vx::Button& shake =
-      button(world, "ShakeSwitch", settings, {{0.5f, 0}, {0.5f, 0}, {0, 940}, {560, 110}},
+      button(world, "ShakeSwitch", settings, {{0.5f, 0}, {0.5f, 0}, {0, 1020}, {560, 110}},
              kShipsColour, "SCREEN SHAKE: ON", 44);
   auto& choice = shake.object().add<ScreenShakeSwitch>();
   shake.bind(choice, "Toggle");
@@ -293,7 +294,7 @@ void buildSettings(vx::World& world, vx::Object& canvas, MenuHandler& menu, Audi
   title(world, settings, "SETTINGS");
 
   vx::Button& musicButton =
-      button(world, "MusicSwitch", settings, {{0.5f, 0}, {0.5f, 0}, {0, 560}, {720, 150}},
+      button(world, "MusicSwitch", settings, {{0.5f, 0}, {0.5f, 0}, {0, 460}, {720, 130}},
              kShipsColour, "MUSIC: ON", 60);
   musicButton.bind(music, "MusicOnOff");
   // The label says whether the music is on, whoever switched it.
@@ -305,7 +306,7 @@ void buildSettings(vx::World& world, vx::Object& canvas, MenuHandler& menu, Audi
   musicSays.offText = "MUSIC: OFF";
 
   vx::Button& effectsButton =
-      button(world, "EffectsSwitch", settings, {{0.5f, 0}, {0.5f, 0}, {0, 760}, {720, 150}},
+      button(world, "EffectsSwitch", settings, {{0.5f, 0}, {0.5f, 0}, {0, 740}, {720, 130}},
              kShipsColour, "SOUND FX: ON", 60);
   if (vx::Object* ship = world.findWithTag("Player")) {
     if (auto* effects = ship->get<AudioScript>()) {
@@ -319,8 +320,13 @@ void buildSettings(vx::World& world, vx::Object& canvas, MenuHandler& menu, Audi
       effectsSays.offText = "SOUND FX: OFF";
     }
   }
+  // Each volume under its switch; the switch still silences it whatever the volume.
+  volumeRow(world, "MusicVolume", settings, {{0.5f, 0}, {0.5f, 0}, {0, 605}, {850, 100}},
+            VolumeKind::Music, "VOLUME");
+  volumeRow(world, "EffectsVolume", settings, {{0.5f, 0}, {0.5f, 0}, {0, 885}, {850, 100}},
+            VolumeKind::Effects, "VOLUME");
   shakeSwitch(world, settings);
-  paragraph(world, "Note", settings, {{0.5f, 0}, {0.5f, 0}, {0, 1120}, {960, 130}},
+  paragraph(world, "Note", settings, {{0.5f, 0}, {0.5f, 0}, {0, 1160}, {960, 130}},
             "Music plays in the menu and during a run.\nSound effects are the run's clicks, "
             "shots and blasts.",
             36, kSoftText);

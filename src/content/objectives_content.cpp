@@ -8,8 +8,10 @@
 #include <string>
 #include <utility>
 
+#include "content/counter_icons.h"
 #include "content/objectives_panel_placement.h"
 #include "content/panel_closer.h"
+#include "content/run_results_view.h"
 #include "content/widget_kit.h"
 #include "interface/manager_extension.h"
 #include "interface/refresh_stage.h"
@@ -33,8 +35,7 @@ using kit::widget;
 
 const vx::Color kShade = vx::Color::fromBytes(4, 6, 20, 215);
 const vx::Color kCardColour = vx::Color::fromBytes(14, 22, 56, 235);
-const vx::Color kSoftWhite = vx::Color::fromBytes(200, 210, 235);
-const vx::Color kTickGreen = vx::Color::fromBytes(90, 235, 120);
+using kit::kSoftWhite;
 const vx::Color kNoticeColour = vx::Color::fromBytes(24, 96, 56, 225);
 const vx::Color kNextColour = vx::Color::fromBytes(40, 150, 80, 240);
 const vx::Color kRestartColour = vx::Color::fromBytes(150, 70, 30, 240);
@@ -46,53 +47,9 @@ constexpr vx::Vec2 kObjectivesWhileLoading{0, 480};
 constexpr vx::Vec2 kObjectivesInRun{0, -16};
 constexpr vx::Vec2 kObjectivesSize{980, 320};
 constexpr float kLineHeight = 72;
-
-// A small icon drawn in code: `inside` says which points of the square [-1, 1]^2 (y down) are
-// painted in `colour`.
-template <class Inside>
-std::shared_ptr<vx::Texture> picture(std::string name, vx::Color colour, Inside inside) {
-  const vx::Color clear{0, 0, 0, 0};
-  return kit::paintedTexture(std::move(name), 48,
-                             [&](float x, float y) { return inside(x, y) ? colour : clear; });
-}
-
-float distanceToSegment(float px, float py, float ax, float ay, float bx, float by) {
-  const float dx = bx - ax;
-  const float dy = by - ay;
-  float along = ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy);
-  along = std::fmax(0.0f, std::fmin(1.0f, along));
-  const float cx = ax + along * dx - px;
-  const float cy = ay + along * dy - py;
-  return std::sqrt(cx * cx + cy * cy);
-}
-
-std::shared_ptr<vx::Texture> tickPicture() {
-  return picture("ObjectiveTick", kTickGreen, [](float x, float y) {
-    constexpr float kStroke = 0.17f;
-    return distanceToSegment(x, y, -0.65f, 0.05f, -0.2f, 0.5f) < kStroke ||
-           distanceToSegment(x, y, -0.2f, 0.5f, 0.65f, -0.55f) < kStroke;
-  });
-}
-
-std::shared_ptr<vx::Texture> starPicture() {
-  return picture("StarIcon", kStarColour, [](float x, float y) {
-    const float radius = std::sqrt(x * x + y * y);
-    const float angle = std::atan2(y, x) + 1.5708f;
-    return radius <= 0.4f + 0.55f * std::pow(std::fabs(std::cos(2.5f * angle)), 3.0f);
-  });
-}
-
-std::shared_ptr<vx::Texture> blastPicture() {
-  return picture("DestructionIcon", kDestructionColour, [](float x, float y) {
-    const float radius = std::sqrt(x * x + y * y);
-    return radius <= 0.35f || (radius >= 0.55f && radius <= 0.9f);
-  });
-}
-
-std::shared_ptr<vx::Texture> kryptonitePicture() {
-  return picture("KryptoniteIcon", kKryptoniteColour,
-                 [](float x, float y) { return std::fabs(x) * 1.6f + std::fabs(y) <= 0.95f; });
-}
+// The level-cleared card sits above the middle, leaving room under it for the shop's card.
+constexpr float kClearedCardOffset = -150;
+constexpr int kRowFont = 48;  // the captions of buttons set side by side
 
 vx::RawImage& pictureWidget(vx::World& world, std::string name, vx::Object& parent,
                             const Place& place, std::shared_ptr<vx::Texture> texture) {
@@ -103,8 +60,8 @@ vx::RawImage& pictureWidget(vx::World& world, std::string name, vx::Object& pare
 }
 
 vx::Button& bigButton(vx::World& world, std::string name, vx::Object& parent, const Place& place,
-                      vx::Color colour, std::string words) {
-  return kit::textButton(world, std::move(name), parent, place, colour, std::move(words), 56);
+                      vx::Color colour, std::string words, int fontSize = 56) {
+  return kit::textButton(world, std::move(name), parent, place, colour, std::move(words), fontSize);
 }
 
 vx::Object& screen(vx::World& world, std::string name) {
@@ -172,14 +129,16 @@ void buildNotice(vx::World& world, ManagerExtension& extension) {
   extension.NotiticationTransform = notice;
 }
 
+// The run's results row by row, the records it beat, and the ways out in one row; the shop's
+// introduction (after the first galaxy) sits in a card of its own under it, never over it.
 void buildLevelCleared(vx::World& world, UIManager& ui) {
   vx::Object& panel = screen(world, "LevelClearedTrans");
-  vx::Object& card =
-      widget(world, "Card", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 1180}});
+  vx::Object& card = widget(world, "Card", panel,
+                            {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, kClearedCardOffset}, {900, 950}});
   backdrop(card, kCardColour);
-  kit::textAt(world, "Title", card, {{0.5f, 0}, {0.5f, 0}, {0, 50}, {860, 110}}, "LEVEL CLEARED",
+  kit::textAt(world, "Title", card, {{0.5f, 0}, {0.5f, 0}, {0, 30}, {860, 110}}, "LEVEL CLEARED",
               84, kStarColour);
-  kit::textAt(world, "Subtitle", card, {{0.5f, 0}, {0.5f, 0}, {0, 165}, {860, 60}},
+  kit::textAt(world, "Subtitle", card, {{0.5f, 0}, {0.5f, 0}, {0, 140}, {860, 60}},
               "The next galaxy is open", 40, kSoftWhite);
 
   struct Row {
@@ -190,51 +149,68 @@ void buildLevelCleared(vx::World& world, UIManager& ui) {
   };
   const Row rows[] = {{"Stars", "STARS", kStarColour, starPicture()},
                       {"Destruction", "DESTRUCTION", kDestructionColour, blastPicture()},
-                      {"Kryptonite", "KRYPTONITE", kKryptoniteColour, kryptonitePicture()}};
-  float top = 270;
+                      {"Kryptonite", "KRYPTONITE", kKryptoniteColour, kryptonitePicture()},
+                      {"BestHit", "BEST HIT", kSoftWhite, hitPicture()}};
+  auto& results = card.add<RunResultsView>();
+  results.ui = ui;
+  float top = 215;
   for (const Row& row : rows) {
     vx::Object& line = widget(world, std::string(row.name) + "Row", card,
-                              {{0.5f, 0}, {0.5f, 0}, {0, top}, {780, 100}});
+                              {{0.5f, 0}, {0.5f, 0}, {0, top}, {780, 92}});
     backdrop(line, vx::Color::fromBytes(255, 255, 255, 18));
-    pictureWidget(world, "Icon", line, {{0, 0.5f}, {0, 0.5f}, {16, 0}, {80, 80}}, row.icon);
-    kit::textAt(world, "Caption", line, {{0, 0.5f}, {0, 0.5f}, {120, 0}, {360, 90}}, row.caption,
+    pictureWidget(world, "Icon", line, {{0, 0.5f}, {0, 0.5f}, {16, 0}, {72, 72}}, row.icon);
+    kit::textAt(world, "Caption", line, {{0, 0.5f}, {0, 0.5f}, {110, 0}, {370, 84}}, row.caption,
                 44, row.colour)
         .alignment = vx::TextAlign::MiddleLeft;
     vx::Text& figure = kit::textAt(world, "Figure", line,
-                                   {{0, 0.5f}, {0, 0.5f}, {480, 0}, {290, 90}}, " : 0", 52, kWhite);
+                                   {{0, 0.5f}, {0, 0.5f}, {480, 0}, {290, 84}}, " : 0", 52, kWhite);
     figure.alignment = vx::TextAlign::MiddleLeft;
-    ui.LevelClearText.push_back(figure);
-    top += 120;
+    if (ui.LevelClearText.size() < 3) {
+      ui.LevelClearText.push_back(figure);
+    } else {
+      results.bestHit = figure;
+    }
+    top += 104;
   }
+  results.records =
+      kit::textAt(world, "Records", card, {{0.5f, 0}, {0.5f, 0}, {0, top + 4}, {860, 100}}, "", 38,
+                  kStarColour);
 
-  bigButton(world, "NextButton", card, {{0.5f, 0}, {0.5f, 0}, {0, 660}, {640, 140}}, kNextColour,
-            "NEXT")
+  const float buttons = top + 120;
+  bigButton(world, "NextButton", card, {{0.5f, 0}, {0.5f, 0}, {-290, buttons}, {270, 130}},
+            kNextColour, "NEXT", kRowFont)
       .bind(ui, "Main_Menu");
-  bigButton(world, "RestartButton", card, {{0.5f, 0}, {0.5f, 0}, {0, 825}, {640, 140}},
-            kRestartColour, "RESTART")
+  bigButton(world, "RestartButton", card, {{0.5f, 0}, {0.5f, 0}, {0, buttons}, {270, 130}},
+            kRestartColour, "RESTART", kRowFont)
       .bind(ui, "Restart_Button_Game");
-  bigButton(world, "MenuButton", card, {{0.5f, 0}, {0.5f, 0}, {0, 990}, {640, 140}}, kMenuColour,
-            "MENU")
+  bigButton(world, "MenuButton", card, {{0.5f, 0}, {0.5f, 0}, {290, buttons}, {270, 130}},
+            kMenuColour, "MENU", kRowFont)
       .bind(ui, "Main_Menu");
   ui.LevelClearedTrans = panel;
 }
 
+// A child of the level-cleared panel, so it shows with that panel and not while the cleared
+// labels still fill the middle of the screen.
 void buildShopIntro(vx::World& world, UIManager& ui) {
-  vx::Object& panel = screen(world, "GameShopIntro");
-  vx::Object& card = widget(world, "Card", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {880, 760}});
-  backdrop(card, kCardColour);
-  pictureWidget(world, "Icon", card, {{0.5f, 0}, {0.5f, 0}, {0, 40}, {120, 120}}, starPicture());
-  kit::textAt(world, "Title", card, {{0.5f, 0}, {0.5f, 0}, {0, 180}, {840, 100}},
-              "THE SHOP IS OPEN", 72, kStarColour);
+  if (!ui.LevelClearedTrans) return;
+  vx::Object& panel = widget(world, "GameShopIntro", *ui.LevelClearedTrans,
+                             {{0.5f, 0.5f}, {0.5f, 0}, {0, kClearedCardOffset + 495}, {900, 300}});
+  backdrop(panel, kCardColour);
+  pictureWidget(world, "Icon", panel, {{0, 0}, {0, 0}, {30, 30}, {90, 90}}, starPicture());
+  kit::textAt(world, "Title", panel, {{0, 0}, {0, 0}, {140, 30}, {540, 90}}, "THE SHOP IS OPEN", 52,
+              kStarColour)
+      .alignment = vx::TextAlign::MiddleLeft;
   kit::textAt(
-      world, "Body", card, {{0.5f, 0}, {0.5f, 0}, {0, 300}, {820, 200}},
+      world, "Body", panel, {{0, 0}, {0, 0}, {140, 130}, {730, 150}},
       "Spend your stars on new ships,\nbombs, kryptonites and upgrades.\nFind it in the main menu.",
-      40, kSoftWhite);
-  vx::Button& ok = bigButton(world, "OkButton", card, {{0.5f, 0}, {0.5f, 0}, {0, 560}, {500, 140}},
+      34, kSoftWhite)
+      .alignment = vx::TextAlign::UpperLeft;
+  vx::Button& ok = bigButton(world, "OkButton", panel, {{1, 0}, {1, 0}, {-30, 25}, {170, 100}},
                              kNextColour, "OK");
-  auto& closer = card.add<PanelCloser>();
+  auto& closer = panel.add<PanelCloser>();
   closer.panel = panel;
   ok.bind(closer, "Close");
+  panel.setActive(false);
   ui.GameShopIntro = panel;
 }
 
@@ -248,7 +224,6 @@ void buildObjectivePanels(vx::World& world) {
   buildObjectivesPanel(world, *ui, *extension);
   buildNotice(world, *extension);
   buildLevelCleared(world, *ui);
-  // Built after the level-cleared panel so it shows over it.
   buildShopIntro(world, *ui);
   // Each galaxy's stage is the one track the track content lays, so there are no stage pieces
   // to lay afresh; the holder stays for pieces a galaxy may bring.

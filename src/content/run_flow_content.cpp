@@ -34,7 +34,7 @@ const vx::Color kTiltColour = vx::Color::fromBytes(30, 110, 200, 235);
 const vx::Color kButtonsColour = vx::Color::fromBytes(150, 70, 30, 235);
 const vx::Color kVideoColour = vx::Color::fromBytes(40, 150, 80, 240);
 const vx::Color kMenuColour = vx::Color::fromBytes(60, 64, 110, 240);
-const vx::Color kSoftWhite = vx::Color::fromBytes(200, 210, 235);
+using kit::kSoftWhite;
 
 constexpr float kLaunchSoundSeconds = 3;
 

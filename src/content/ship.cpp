@@ -6,6 +6,7 @@
 #include "content/interface_content.h"
 #include "content/magnet_field_switch.h"
 #include "content/restart_screen_view.h"
+#include "content/run_results_view.h"
 #include "content/shield_guard.h"
 #include "content/short_lived.h"
 #include "content/widget_kit.h"
@@ -181,7 +182,7 @@ vx::Object& buildRestartScreen(vx::World& world, Player& player) {
   screen.add<vx::UiRect>().stretch = true;
   kit::backdrop(screen, vx::Color::fromBytes(4, 6, 20, 190));
   vx::Object& card =
-      kit::widget(world, "Card", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {860, 960}});
+      kit::widget(world, "Card", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {860, 1160}});
   kit::backdrop(card, vx::Color::fromBytes(14, 22, 56, 230));
 
   vx::Object& pauseActions =
@@ -209,11 +210,22 @@ vx::Object& buildRestartScreen(vx::World& world, Player& player) {
                          vx::Color::fromBytes(40, 150, 80, 240), "REVIVE"),
             ui, "ResumeButton");
 
-  bindClick(actionButton(world, "RestartButton", card, 520, vx::Color::fromBytes(150, 70, 30, 240),
+  // The run so far under both halves: what a death ended, or where a pause stands.
+  vx::Object& results =
+      kit::widget(world, "RunResults", card, {{0.5f, 0}, {0.5f, 0}, {0, 480}, {780, 280}});
+  kit::backdrop(results, vx::Color::fromBytes(255, 255, 255, 18));
+  vx::Text& figures = kit::childText(world, "Figures", results, "", 42, kit::kWhite);
+  if (ui) {
+    auto& view = results.add<RunResultsView>();
+    view.ui = *ui;
+    view.summary = figures;
+  }
+
+  bindClick(actionButton(world, "RestartButton", card, 800, vx::Color::fromBytes(150, 70, 30, 240),
                          "RESTART"),
             ui, "Restart_Button_Game");
   bindClick(
-      actionButton(world, "MenuButton", card, 720, vx::Color::fromBytes(60, 64, 110, 240), "MENU"),
+      actionButton(world, "MenuButton", card, 980, vx::Color::fromBytes(60, 64, 110, 240), "MENU"),
       ui, "Main_Menu");
 
   auto& view = screen.add<RestartScreenView>();

@@ -37,6 +37,7 @@ inline const vx::Color kStarColour = vx::Color::fromBytes(255, 214, 90);
 inline const vx::Color kKryptoniteColour = vx::Color::fromBytes(110, 255, 140);
 inline const vx::Color kDestructionColour = vx::Color::fromBytes(255, 120, 70);
 inline const vx::Color kWhite{1, 1, 1, 1};
+inline const vx::Color kSoftWhite = vx::Color::fromBytes(200, 210, 235);
 
 // A colour channel (0 to 1, clamped) as a byte of a picture.
 inline std::uint8_t colourByte(float channel) {

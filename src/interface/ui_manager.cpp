@@ -1,6 +1,7 @@
 // The interface manager's counters, records, gauges and overlay labels.
 #include "interface/ui_manager.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -90,8 +91,10 @@ void UIManager::updateKillScore(std::int32_t Killscore, bool isDestruction) {
   } else if (!ClearedTransElabled) {
     highestKills(DistanceOfShoot);
   }
+  BestHitThisRun = std::max(BestHitThisRun, DisplayKill);
   if (DisplayKill > MaxHit) {
     if (AudioScript* sound = audio()) sound->MaxHit();
+    MaxHitRaised = true;
     MaxHit = DisplayKill;
     write(world().settings(), keys::MaxHit, MaxHit);
   }
@@ -321,6 +324,8 @@ void UIManager::describe(vx::TypeBuilder<UIManager>& t) {
       .field("PreviousKills", &UIManager::PreviousKills)
       .field("FirstDisplayHS", &UIManager::FirstDisplayHS)
       .field("FirstDisplayHK", &UIManager::FirstDisplayHK)
+      .field("BestHitThisRun", &UIManager::BestHitThisRun)
+      .field("MaxHitRaised", &UIManager::MaxHitRaised)
       .field("Missile", &UIManager::Missile)
       .field("MaxAmmoReady", &UIManager::MaxAmmoReady)
       .field("MaxTime", &UIManager::MaxTime)

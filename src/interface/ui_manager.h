@@ -33,6 +33,8 @@ class UIManager : public vx::Behaviour<UIManager> {
   std::int32_t PreviousKills = 0;    // best destruction total ever ("PreviousKills")
   std::int32_t FirstDisplayHS = 0;   // the star record was celebrated in this run
   std::int32_t FirstDisplayHK = 0;   // the destruction record was celebrated in this run
+  std::int32_t BestHitThisRun = 0;   // the run's best hit score, for its results
+  bool MaxHitRaised = false;         // a hit of this run beat the best hit ever
   std::int32_t Missile = 0;          // missiles ready, 0 to 8
   bool MaxAmmoReady = false;         // hyper velocity holds the stock at 8
   float MaxTime = 0;                 // full length of the power-up timer bar, in seconds

@@ -185,8 +185,10 @@ void UIManager::drawLevelCleared(vx::Overlay& overlay) {
   if (!LevelCleared) return;
   const auto W = static_cast<float>(world().input().screenWidth);
   const auto H = static_cast<float>(world().input().screenHeight);
-  overlay.label({W / 4, H / 4, W / 2.2f, H / 15}, "Level Cleared.", KillStyle);
-  overlay.label({W / 4, H / 2.25f, W / 2.2f, H / 15}, "Next Level Unlocked.", KillStyle);
+  // Both labels keep their height, width and rows, centred across the screen.
+  const float left = (W - W / 2.2f) / 2;
+  overlay.label({left, H / 4, W / 2.2f, H / 15}, "Level Cleared.", KillStyle);
+  overlay.label({left, H / 2.25f, W / 2.2f, H / 15}, "Next Level Unlocked.", KillStyle);
   const std::array<std::int32_t, 3> figures{score, DistanceOfShoot, lives};
   for (std::size_t i = 0; i < figures.size() && i < LevelClearText.size(); ++i) {
     if (LevelClearText[i]) LevelClearText[i]->text = " : " + std::to_string(figures[i]);

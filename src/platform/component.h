@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/math.h"
 #include "platform/ref.h"
 #include "platform/routine.h"
 
@@ -80,6 +81,9 @@ class Component : public Tracked {
   virtual void onOverlay(Overlay& /*overlay*/) {}
   virtual void onPointerDown() {}
   virtual void onPointerUp() {}
+  // While a pointer that went down on the widget stays down: where it is, as a fraction of the
+  // widget's rectangle from its top left (outside 0 to 1 once it has left the widget).
+  virtual void onPointerDrag(Vec2 /*within*/) {}
   virtual void onScreenResize() {}
   virtual void onDestroy() {}
   virtual void onApplicationQuit() {}
@@ -123,7 +127,8 @@ constexpr std::uint8_t phasesOf() {
 template <class T>
 constexpr bool hearsPointerOf() {
   return !std::is_same_v<decltype(&T::onPointerDown), void (Component::*)()> ||
-         !std::is_same_v<decltype(&T::onPointerUp), void (Component::*)()>;
+         !std::is_same_v<decltype(&T::onPointerUp), void (Component::*)()> ||
+         !std::is_same_v<decltype(&T::onPointerDrag), void (Component::*)(Vec2)>;
 }
 
 // Finds the first component of `object` for which `matches` holds (nullptr if none).

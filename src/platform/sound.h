@@ -33,6 +33,10 @@ class Sound {
   // The listener's switch: while off, nothing is heard (plays are still recorded, unheard).
   bool listenerOn = true;
   float masterVolume = 1;
+  // The player's gains for the music and for every other sound (0 to 1); the switches that
+  // silence either act on top of them.
+  float musicVolume = 1;
+  float effectsVolume = 1;
 
   // The newest events are kept: enough for any reader that follows along frame by frame.
   static constexpr std::size_t kKeptEvents = 1024;

@@ -115,6 +115,10 @@ void pointerUp(Object& widget) {
   tellEnabled(widget, [](Component& c) { c.onPointerUp(); });
 }
 
+void pointerDrag(Object& widget, Vec2 within) {
+  tellEnabled(widget, [within](Component& c) { c.onPointerDrag(within); });
+}
+
 void clickWidget(Object& widget) {
   Ref<Object> keep(widget);
   pointerDown(widget);

@@ -110,6 +110,7 @@ class PointerBindings : public Behaviour<PointerBindings> {
 // Pointer events on a widget's object: every enabled component of it hears them.
 void pointerDown(Object& widget);
 void pointerUp(Object& widget);
+void pointerDrag(Object& widget, Vec2 within);
 // Pointer down and up, then the button's bindings (what a tap does).
 void clickWidget(Object& widget);
 

@@ -33,12 +33,18 @@ void AudioBridge::update(vx::World& world) {
     if (!event.heard || !device_) continue;
     const bool oneShot = event.kind == vx::SoundEvent::Kind::OneShot ||
                          (event.kind == vx::SoundEvent::Kind::Play && !loops(world, event.source));
-    if (oneShot) device_->play(event.clip, event.volume, event.source, world.time().unscaledTime);
+    if (oneShot)
+      device_->play(event.clip, event.volume * sound.effectsVolume, event.source,
+                    world.time().unscaledTime);
   }
   const std::string music = playingMusic(world);
   if (music != music_) {
     music_ = music;
     if (device_) device_->setMusic(music_);
+  }
+  if (musicVolume_ != sound.musicVolume) {
+    musicVolume_ = sound.musicVolume;
+    if (device_) device_->setMusicVolume(sound.musicVolume);
   }
   if (listenerOn_ != sound.listenerOn) {
     listenerOn_ = sound.listenerOn;

@@ -1,5 +1,6 @@
 // Plays what the game's sound model records: one-shots as they happen, the looping source that is
-// playing as the music, the listener switch, the master volume and the effects switch.
+// playing as the music, the listener switch, the master volume, the effects switch and the
+// player's music and effects volumes.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +30,7 @@ class AudioBridge {
   std::string music_;
   std::optional<bool> listenerOn_;
   std::optional<float> masterVolume_;
+  std::optional<float> musicVolume_;
   std::optional<bool> effectsOn_;
 };
 

@@ -253,6 +253,12 @@ void AudioDevice::setMusicOn(bool on) {
   if (buffer != 0) alSourcePlay(impl_->music);
 }
 
+void AudioDevice::setMusicVolume(float volume) {
+  if (!impl_) return;
+  impl_->makeCurrent();
+  alSourcef(impl_->music, AL_GAIN, std::max(0.0f, volume));
+}
+
 void AudioDevice::setEffectsOn(bool on) {
   if (!impl_) return;
   impl_->effectsOn = on;

@@ -34,6 +34,8 @@ class AudioDevice {
   void setMusic(std::string_view clip);
   // Music switched back on starts its loop from the beginning.
   void setMusicOn(bool on);
+  // The music's gain (0 to 1), kept for every music set after it.
+  void setMusicVolume(float volume);
   // Effects switched off stop sounding at once and ignore later play() calls.
   void setEffectsOn(bool on);
   void setMasterVolume(float volume);

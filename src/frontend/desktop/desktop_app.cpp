@@ -186,7 +186,12 @@ bool DesktopApp::frame() {
   if (!minimised) render(screen_, framesRun_ > kWarmUpFrames, interfaceOnly);
   if (commands.screenshot && !minimised) {
     const std::filesystem::path path = dataDir_ / timestampedName();
-    saveScreenshot(path, screen_);
+    const double now = secondsSince(start);
+    if (saveScreenshot(path, screen_)) {
+      shotNotice_.saved(path.filename().string(), now);
+    } else {
+      shotNotice_.failed(now);
+    }
   }
   if (finished && !options_.screenshot.empty()) saveScreenshot(options_.screenshot, screen_);
   window_->swapBuffers();
@@ -221,8 +226,11 @@ void DesktopApp::render(glm::ivec2 framebuffer, bool counted, bool interfaceOnly
     glViewport(0, 0, framebuffer.x, framebuffer.y);
     scene = scene_->draw(*world_, framebuffer);
   }
-  const int interfaceCalls = interface_->draw(*world_, framebuffer, pointer_, focus_.shown(),
-                                              keeper_ ? keeper_->notice() : "");
+  // A store that stopped saving matters more than a screenshot taken.
+  std::string_view notice = keeper_ ? std::string_view(keeper_->notice()) : std::string_view();
+  if (notice.empty()) notice = shotNotice_.text(secondsSince(FrameClock::Clock::now()));
+  const int interfaceCalls =
+      interface_->draw(*world_, framebuffer, pointer_, focus_.shown(), notice);
   if (!counted) return;
   ++stats_.frames;
   stats_.drawCalls += scene.drawCalls + interfaceCalls;
@@ -260,16 +268,21 @@ bool DesktopApp::showFolderInUse(FrameClock::Clock::time_point start) {
   return true;
 }
 
-void DesktopApp::saveScreenshot(const std::filesystem::path& path, glm::ivec2 framebuffer) {
+double DesktopApp::secondsSince(FrameClock::Clock::time_point moment) const {
+  return std::chrono::duration<double>(moment - startedAt_).count();
+}
+
+bool DesktopApp::saveScreenshot(const std::filesystem::path& path, glm::ivec2 framebuffer) {
   std::error_code ignored;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
   std::string error;
   if (vx::desktop::saveScreenshot(path.string(), framebuffer.x, framebuffer.y, &error)) {
     out_ << "vantraxis: saved " << path.string() << '\n';
-  } else {
-    errors_ << "vantraxis: cannot save the screenshot: " << error << '\n';
-    exitCode_ = 1;
+    return true;
   }
+  errors_ << "vantraxis: cannot save the screenshot: " << error << '\n';
+  exitCode_ = 1;
+  return false;
 }
 
 void DesktopApp::report() {

@@ -17,6 +17,7 @@
 #include "frontend/desktop/gl/scene_target.h"
 #include "frontend/desktop/input_mapping.h"
 #include "frontend/desktop/menu_focus.h"
+#include "frontend/desktop/screenshot_notice.h"
 #include "frontend/desktop/widget_pointer.h"
 #include "frontend/native/store_keeper.h"
 #include "platform/log.h"
@@ -72,7 +73,10 @@ class DesktopApp {
   bool unattended() const { return options_.benchmark || options_.frames > 0; }
   void prepareRenderers();
   void render(glm::ivec2 framebuffer, bool counted, bool interfaceOnly);
-  void saveScreenshot(const std::filesystem::path& path, glm::ivec2 framebuffer);
+  // Returns whether the picture was saved.
+  bool saveScreenshot(const std::filesystem::path& path, glm::ivec2 framebuffer);
+  // Seconds from the application's start to `moment`.
+  double secondsSince(FrameClock::Clock::time_point moment) const;
   void report();
   // The frame while another copy owns the data folder: only that message, then the end.
   bool showFolderInUse(FrameClock::Clock::time_point start);
@@ -86,6 +90,8 @@ class DesktopApp {
   std::unique_ptr<vx::native::StoreKeeper> keeper_;
   std::string folderInUse_;  // another copy owns the folder: the message shown instead of play
   FrameClock::Clock::time_point shownSince_ = FrameClock::Clock::now();
+  const FrameClock::Clock::time_point startedAt_ = FrameClock::Clock::now();
+  ScreenshotNotice shotNotice_;
   bool wasPaused_ = false;
   std::unique_ptr<Window> window_;
   std::unique_ptr<vx::World> world_;

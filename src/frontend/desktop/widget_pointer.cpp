@@ -48,6 +48,11 @@ void WidgetPointer::update(vx::World& world, glm::vec2 at, bool pressed, bool re
     held_ = vx::Ref<vx::Object>(under);
     vx::pointerDown(*under);
   }
+  if (held_ && !released) {
+    const vx::Rect rect = vx::screenRect(*held_, screen);
+    if (rect.width > 0 && rect.height > 0)
+      vx::pointerDrag(*held_, {(at.x - rect.x) / rect.width, (at.y - rect.y) / rect.height});
+  }
   if (released && held_) {
     vx::Ref<vx::Object> was = held_;
     held_ = {};

@@ -1,5 +1,6 @@
 // The mouse (or a finger) on the interface: pointer down on the widget under it, pointer up on
-// the same widget when it lets go, and a click when it lets go still over it. A press lands on
+// the same widget when it lets go, and a click when it lets go still over it; in between, the
+// held widget hears where the pointer is (a slider follows it). A press lands on
 // the topmost widget at the point and goes to the nearest interactive one among it and its
 // parents, so a label inside a button presses the button and a panel shields what lies under it.
 #pragma once

@@ -2,6 +2,9 @@
 // when its source is switched off. (With no device the bridge still follows the record.)
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "frontend/desktop/audio_bridge.h"
 #include "frontend/desktop/audio_device.h"
 #include "platform/sound.h"
@@ -49,6 +52,31 @@ TEST(AudioBridge, PlaysThroughADeviceThatHasNoSoundCardWithoutComplaint) {
   bridge.update(world);
   bridge.update(world);
   EXPECT_EQ(world.sound().history().size(), 1u);
+}
+
+float loudness(const std::vector<float>& mix) {
+  double sum = 0;
+  for (float s : mix) sum += static_cast<double>(s) * s;
+  return mix.empty() ? 0 : static_cast<float>(std::sqrt(sum / static_cast<double>(mix.size())));
+}
+
+// The same shot, played through the bridge with the player's effects volume at `gain`.
+float shotAt(float gain) {
+  World world;
+  auto device = AudioDevice::openLoopback(44100, nullptr);
+  AudioBridge bridge(device.get());
+  world.sound().effectsVolume = gain;
+  Object& object = world.create("Player");
+  object.add<AudioSource>().playOneShot({"magnet"}, 0.8f);
+  bridge.update(world);
+  return loudness(device->render(44100 / 4));
+}
+
+TEST(AudioBridge, ThePlayersEffectsVolumeScalesEveryOneShot) {
+  const float full = shotAt(1);
+  ASSERT_GT(full, 0.01f);
+  EXPECT_NEAR(shotAt(0.5f) / full, 0.5f, 0.01f);
+  EXPECT_EQ(shotAt(0), 0.0f);
 }
 
 }  // namespace

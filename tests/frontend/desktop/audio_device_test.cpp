@@ -169,6 +169,19 @@ TEST_F(AudioDeviceTest, MusicOffSilencesOnlyTheMusic) {
   EXPECT_GT(rms(device->render(frames(0.3f))), 0.01f);
 }
 
+TEST_F(AudioDeviceTest, TheMusicVolumeScalesTheMusicAndStaysForTheNextMusic) {
+  auto reference = AudioDevice::openLoopback(kRate, nullptr);
+  reference->setMusic("music_menu");
+  reference->render(frames(0.03f));
+  const float full = rms(reference->render(frames(0.5f)));
+  device->setMusicVolume(0.25f);
+  device->setMusic("music_game");
+  device->setMusic("music_menu");
+  EXPECT_NEAR(loudnessAfterSettling(0.47f) / full, 0.25f, 0.03f);
+  device->setMusicOn(false);  // the switch still silences it
+  EXPECT_LT(loudnessAfterSettling(0.3f), 1e-6f);
+}
+
 TEST_F(AudioDeviceTest, MusicChosenWhileSwitchedOffWaitsForTheSwitch) {
   device->setMusicOn(false);
   device->setMusic("music_menu");

@@ -4,59 +4,29 @@
 // are saved there to be looked at.
 #include <gtest/gtest.h>
 
-#include <GLES3/gl3.h>
-
-#include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "content/game_scene.h"
 #include "content/run_start.h"
-#include "frontend/desktop/gl/screenshot.h"
+#include "frontend/desktop/drawn_screens.h"
 #include "frontend/desktop/menu_focus.h"
-#include "frontend/desktop/mesh_cache.h"
-#include "frontend/desktop/scene_renderer.h"
-#include "frontend/desktop/texture_cache.h"
-#include "frontend/desktop/ui_renderer.h"
-#include "frontend/desktop/widget_pointer.h"
-#include "frontend/desktop/window.h"
 #include "platform/object.h"
 #include "platform/widgets.h"
-#include "platform/world.h"
-#include "support/scene_objects.h"
 
 namespace vx::desktop {
 namespace {
 
-class KeyboardScreens : public ::testing::TestWithParam<glm::ivec2> {
+class KeyboardScreens : public DrawnScreens {
  protected:
   void SetUp() override {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "no display; run under xvfb-run for the GL tests";
-    std::string error;
-    window_ = Window::open({size_.x, size_.y, false, "keyboard screens test", true, false}, &error);
-    ASSERT_NE(window_, nullptr) << error;
-    window_->pollEvents();
-    size_ = window_->framebufferSize();
-    textures_ = std::make_unique<TextureCache>();
-    meshes_ = std::make_unique<MeshCache>(nullptr);
-    scene_ = SceneRenderer::create(*textures_, *meshes_, &error);
-    ASSERT_NE(scene_, nullptr) << error;
-    interface_ = UiRenderer::create(*textures_, &error);
-    ASSERT_NE(interface_, nullptr) << error;
-
-    world_.resizeScreen(size_.x, size_.y);
-    world_.input().controls = vx::DeviceControls::KeyboardMousePad;
-    game::registerScenes(world_);
-    world_.loadScene(game::kGameSceneIndex);
+    open("keyboard screens test", [](World&) {});
+    if (IsSkipped() || HasFatalFailure()) return;
     step();
   }
   void step() {
     world_.frame(1.0f / 60);
     focus_.update(world_, {}, screen());
   }
-  glm::vec2 screen() const { return glm::vec2(size_); }
   void key(std::optional<FocusMove> move, bool press = false) {
     MenuKeys keys;
     keys.move = move;
@@ -64,34 +34,8 @@ class KeyboardScreens : public ::testing::TestWithParam<glm::ivec2> {
     focus_.update(world_, keys, screen());
     step();
   }
-  Image render(const std::string& name) {
-    glViewport(0, 0, size_.x, size_.y);
-    scene_->draw(world_, size_);
-    interface_->draw(world_, size_, pointer_, focus_.shown());
-    Image shot = readFramebuffer(size_.x, size_.y);
-    if (const char* folder = std::getenv("VX_SHOTS")) {
-      std::string error;
-      const std::string path = std::string(folder) + "/" + name + "-" + std::to_string(size_.x) +
-                               "x" + std::to_string(size_.y) + ".png";
-      EXPECT_TRUE(writePng(path, shot, &error)) << error;
-    }
-    return shot;
-  }
-  vx::Object* shownNamed(const char* name) const { return vx::testing::shownNamed(world_, name); }
-  vx::Rect rectOf(const char* name) const {
-    const vx::Object* object = shownNamed(name);
-    EXPECT_NE(object, nullptr) << name << " is not on screen";
-    return object ? vx::screenRect(*object, {screen().x, screen().y}) : vx::Rect{};
-  }
+  Image render(const std::string& name) { return DrawnScreens::render(name, focus_.shown()); }
 
-  glm::ivec2 size_ = GetParam();
-  World world_;
-  std::unique_ptr<Window> window_;
-  std::unique_ptr<TextureCache> textures_;
-  std::unique_ptr<MeshCache> meshes_;
-  std::unique_ptr<SceneRenderer> scene_;
-  std::unique_ptr<UiRenderer> interface_;
-  WidgetPointer pointer_;
   MenuFocus focus_;
 };
 
@@ -144,15 +88,6 @@ TEST_P(KeyboardScreens, TheHowToScreenListsTheKeysBetweenItsTipsAndItsWayBack) {
   EXPECT_LE(controls.x + controls.width, screen().x);
   // The way back has the focus on the new screen once a key is used there.
   EXPECT_EQ(focus_.shown() ? focus_.shown()->name() : "", "BackButton");
-}
-
-bool inside(const vx::Rect& inner, const vx::Rect& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y &&
-         inner.x + inner.width <= outer.x + outer.width &&
-         inner.y + inner.height <= outer.y + outer.height;
-}
-bool overlap(const vx::Rect& a, const vx::Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 TEST_P(KeyboardScreens, TheControlChoiceSaysWhatTiltMeansHereClearOfItsButtons) {
