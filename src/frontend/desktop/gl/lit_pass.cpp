@@ -5,12 +5,11 @@
 #include <string>
 
 #include "frontend/desktop/gl/camera.h"
+#include "frontend/desktop/gl/vertex_attributes.h"
 #include "frontend/desktop/shaders/lit_shader.h"
 
 namespace vx::desktop {
 namespace {
-
-const void* attributeOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 // The attributes read the instances as tightly packed floats.
 static_assert(sizeof(LitInstance) == 38 * sizeof(float));

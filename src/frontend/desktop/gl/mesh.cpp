@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "frontend/desktop/gl/vertex_attributes.h"
+
 namespace vx::desktop {
 
 std::uint32_t MeshData::addVertex(glm::vec3 position, glm::vec3 normal, glm::vec2 uv) {
@@ -56,8 +58,6 @@ struct Vertex {
   float normal[3];
   float uv[2];
 };
-
-const void* attributeOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 }  // namespace
 

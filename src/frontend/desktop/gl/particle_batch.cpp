@@ -4,12 +4,11 @@
 #include <cstdint>
 
 #include "frontend/desktop/gl/camera.h"
+#include "frontend/desktop/gl/vertex_attributes.h"
 #include "frontend/desktop/shaders/particle_shader.h"
 
 namespace vx::desktop {
 namespace {
-
-const void* attributeOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 // Shorter than this, a streak is drawn as a round glow.
 constexpr float kRoundBelow = 1e-3f;

@@ -4,14 +4,10 @@
 #include <cstddef>
 
 #include "frontend/desktop/gl/camera.h"
+#include "frontend/desktop/gl/vertex_attributes.h"
 #include "frontend/desktop/shaders/glow_shader.h"
 
 namespace vx::desktop {
-namespace {
-
-const void* attributeOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
-
-}  // namespace
 
 std::unique_ptr<SpriteBatch> SpriteBatch::create(std::string* error) {
   std::unique_ptr<SpriteBatch> batch(new SpriteBatch());

@@ -6,14 +6,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "frontend/desktop/gl/vertex_attributes.h"
 #include "frontend/desktop/shaders/ui_shader.h"
 
 namespace vx::desktop {
-namespace {
-
-const void* attributeOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
-
-}  // namespace
 
 std::unique_ptr<UiBatch> UiBatch::create(std::string* error) {
   std::unique_ptr<UiBatch> batch(new UiBatch());
