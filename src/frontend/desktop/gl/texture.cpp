@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "frontend/desktop/gl/mip_levels.h"
+
 namespace vx::desktop {
 
 Texture::Texture(const Image& image, TextureOptions options)
@@ -19,7 +21,14 @@ Texture::Texture(const Image& image, TextureOptions options)
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   if (options.mipmaps) {
-    glGenerateMipmap(GL_TEXTURE_2D);
+    const Image* source = &image;
+    Image level;
+    for (int index = 1; source->width > 1 || source->height > 1; ++index) {
+      level = nextMipLevel(*source);
+      source = &level;
+      glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, level.rgba.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   } else {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

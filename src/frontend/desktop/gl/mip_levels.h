@@ -1,0 +1,15 @@
+// The smaller levels of a mipmapped texture, made on the CPU. The software driver's own
+// glGenerateMipmap draws each level with a blit shader that it compiles on first use, which cost
+// over a tenth of a second at launch; filtering here gives the same levels for nothing.
+#pragma once
+
+#include "frontend/desktop/texture_gen.h"
+
+namespace vx::desktop {
+
+// The next level down: each side halved (rounded down, at least 1), every texel the bilinear
+// sample of `level` at its centre, as a linear blit from the whole level to the whole next one
+// samples it. Even sides make that the mean of a 2x2 block.
+Image nextMipLevel(const Image& level);
+
+}  // namespace vx::desktop
