@@ -9,6 +9,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "frontend/desktop/named_images.h"
 #include "platform/object.h"
 #include "platform/render_attributes.h"
 #include "platform/world.h"
@@ -180,7 +181,6 @@ void SceneRenderer::drawBackdrop(vx::World& world, SceneStats& stats) {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   stats.drawCalls += backdrop_->draw(layers);
-  stats.drawCalls += sparse_->draw();
 }
 
 SceneStats SceneRenderer::draw(vx::World& world, glm::ivec2 framebuffer) {
@@ -260,12 +260,15 @@ SceneStats SceneRenderer::draw(vx::World& world, glm::ivec2 framebuffer) {
             [](const Queued& a, const Queued& b) { return a.distance > b.distance; });
   std::sort(glowing_.begin(), glowing_.end(), byKind);
   stats.drawCalls += drawGroup(opaque_, Blend::None, frame, unlit);
+  // The sparse sky adds onto the clear colour only where no opaque mesh hides it, and
+  // see-through meshes show it behind them.
+  stats.drawCalls += sparse_->draw();
   stats.drawCalls += drawGroup(blended_, Blend::Alpha, frame, unlit);
   stats.drawCalls += drawGroup(glowing_, Blend::Add, frame, unlit);
   glDepthMask(GL_TRUE);
   stats.meshes = static_cast<int>(opaque_.size() + blended_.size() + glowing_.size());
 
-  drawSprites(world, view, stats);
+  drawSprites(world, view, framebuffer, stats);
   stats.drawCalls += bursts_->draw(world, view);
   return stats;
 }
@@ -305,8 +308,13 @@ void SceneRenderer::prepare() {
   }
   glDepthMask(GL_TRUE);
   const std::vector<Sprite> one = {{glm::vec3(0.0f, 0.0f, 0.5f), 0.5f, glm::vec4(1.0f)}};
-  for (const char* name : {"glow", "reticle", "flare"})
-    sprites_->draw(one, textures_.sprite(name), SpriteCamera{});
+  // Both ways a sprite samples: through its mip levels, and magnified.
+  SpriteCamera magnifying;
+  magnifying.pixelsHigh = 1e6f;
+  for (const char* name : {"glow", "reticle", "flare"}) {
+    for (const SpriteCamera& camera : {SpriteCamera{}, magnifying})
+      sprites_->draw(one, textures_.sprite(name), camera);
+  }
   // The full-screen backdrop builds its programs as skies need them: most skies are sparse.
   const Texture& stars = textures_.backdrop("starfield");
   sparse_->begin();
@@ -347,7 +355,8 @@ int SceneRenderer::drawGroup(const std::vector<Queued>& group, Blend blend, cons
   return calls;
 }
 
-void SceneRenderer::drawSprites(vx::World& world, const SceneView& view, SceneStats& stats) {
+void SceneRenderer::drawSprites(vx::World& world, const SceneView& view, glm::ivec2 framebuffer,
+                                SceneStats& stats) {
   std::map<std::tuple<std::string, bool, bool>, std::vector<Sprite>> groups;
   std::vector<Sprite>& glows = groups[{"glow", false, false}];
   const float t = static_cast<float>(world.time().unscaledTime);
@@ -376,14 +385,19 @@ void SceneRenderer::drawSprites(vx::World& world, const SceneView& view, SceneSt
     glows.push_back({glm::vec3(q.model * glm::vec4(0.0f, 0.0f, -0.75f, 1.0f)),
                      scale * 1.6f * flicker, kEngineFlame * glm::vec4(0.5f, 0.6f, 1.0f, 0.5f)});
   }
-  const SpriteCamera camera{
-      view.view,     view.projection * view.view, view.eye,      view.fogDensity,
-      view.fogStart, view.projection[1][1],       kLargestSprite};
+  const SpriteCamera camera{view.view,      view.projection * view.view,
+                            view.eye,       view.fogDensity,
+                            view.fogStart,  view.projection[1][1],
+                            kLargestSprite, static_cast<float>(framebuffer.y)};
   for (const auto& [key, sprites] : groups) {
     if (sprites.empty()) continue;
     const auto& [name, flipX, flipY] = key;
-    sprites_->draw(sprites, textures_.sprite(name, flipX, flipY), camera);
-    ++stats.drawCalls;
+    // Mirroring leaves the outline as it is: it is the same on both sides of each axis.
+    auto outline = outlines_.find(name);
+    if (outline == outlines_.end())
+      outline = outlines_.emplace(name, spriteOutline(spriteImage(name))).first;
+    stats.drawCalls +=
+        sprites_->draw(sprites, textures_.sprite(name, flipX, flipY), camera, outline->second);
     stats.sprites += static_cast<int>(sprites.size());
   }
 }

@@ -3,6 +3,7 @@
 // flame, then the explosions. It knows no game object by name: whatever the scene holds is drawn.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,7 +59,8 @@ class SceneRenderer {
   SceneRenderer(TextureCache& textures, MeshCache& meshes) : textures_(textures), meshes_(meshes) {}
   void drawBackdrop(vx::World& world, SceneStats& stats);
   LitMaterial material(const vx::MeshRenderer& renderer);
-  void drawSprites(vx::World& world, const SceneView& view, SceneStats& stats);
+  void drawSprites(vx::World& world, const SceneView& view, glm::ivec2 framebuffer,
+                   SceneStats& stats);
 
   TextureCache& textures_;
   MeshCache& meshes_;
@@ -69,6 +71,7 @@ class SceneRenderer {
   std::unique_ptr<BurstRenderer> bursts_;
   std::vector<Queued> opaque_, blended_, glowing_, backdrops_;
   std::vector<LitInstance> instances_;
+  std::map<std::string, SpriteOutline, std::less<>> outlines_;  // by sprite name
 };
 
 }  // namespace vx::desktop

@@ -142,7 +142,10 @@ bool SparseBackdrop::add(const BackdropLayer& layer, const LitCells& cells) {
 
 int SparseBackdrop::draw() {
   if (rects_.empty()) return 0;
-  glDisable(GL_DEPTH_TEST);
+  // At the far plane, behind whatever the depth buffer holds: drawn after the opaque meshes, the
+  // sky's pixels under them fail the depth test before they are shaded.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -178,6 +181,7 @@ int SparseBackdrop::draw() {
   }
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
   return calls;
 }
 

@@ -1,6 +1,7 @@
-// Instanced billboards: four shared corners, one instance record per sprite.
+// Instanced billboards: eight shared corners, one instance record per sprite.
 #include "frontend/desktop/gl/sprite_batch.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "frontend/desktop/gl/camera.h"
@@ -8,13 +9,36 @@
 #include "frontend/desktop/shaders/glow_shader.h"
 
 namespace vx::desktop {
+namespace {
+
+// Drawn at least this many times its picture's width, a sprite is magnified everywhere, by a
+// factor to spare for the driver's estimate of the level: only the picture itself is sampled,
+// so a plain linear sampler reads the same texels as the mipmapped one, and a software renderer
+// skips choosing and blending levels. Only there does the sprite's outline (fitted to the
+// picture, not its blurrier levels) hold.
+constexpr float kMagnifiedFrom = 2.0f;
+
+// As the vertex shader sizes it.
+float pixelsOnScreen(const Sprite& sprite, const SpriteCamera& camera) {
+  const float depth = (camera.viewProjection * glm::vec4(sprite.centre, 1.0f)).w;
+  if (depth <= 0.0f) return 0.0f;
+  float size = sprite.size;
+  if (camera.largest > 0.0f) size = std::min(size, 2.0f * camera.largest * depth / camera.focalY);
+  return 0.5f * size * camera.focalY / depth * camera.pixelsHigh;
+}
+
+}  // namespace
 
 std::unique_ptr<SpriteBatch> SpriteBatch::create(std::string* error) {
   std::unique_ptr<SpriteBatch> batch(new SpriteBatch());
   batch->program_ = ShaderProgram::build(shaders::kGlowVertex, shaders::kGlowFragment, error);
   if (!batch->program_.valid()) return nullptr;
 
-  const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
+  // Around the octagon: the signs of a corner, and whether it lies on a cut (x = the cut's
+  // other coordinate) or on a side (x = the side). With nothing cut, pairs meet at the square's
+  // corners and its two triangles remain.
+  const float corners[] = {1,  -1, 0, 1,  1,  0, 1,  1,  1, -1, 1,  1,
+                           -1, 1,  0, -1, -1, 0, -1, -1, 1, 1,  -1, 1};
   glGenVertexArrays(1, &batch->vao_);
   glGenBuffers(1, &batch->cornerBuffer_);
   glGenBuffers(1, &batch->instanceBuffer_);
@@ -22,7 +46,7 @@ std::unique_ptr<SpriteBatch> SpriteBatch::create(std::string* error) {
   glBindBuffer(GL_ARRAY_BUFFER, batch->cornerBuffer_);
   glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
 
   glBindBuffer(GL_ARRAY_BUFFER, batch->instanceBuffer_);
   const auto stride = static_cast<GLsizei>(sizeof(Sprite));
@@ -36,18 +60,25 @@ std::unique_ptr<SpriteBatch> SpriteBatch::create(std::string* error) {
                         attributeOffset(offsetof(Sprite, colour)));
   for (GLuint i = 1; i <= 3; ++i) glVertexAttribDivisor(i, 1);
   glBindVertexArray(0);
+
+  glGenSamplers(1, &batch->magnifying_);
+  glSamplerParameteri(batch->magnifying_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(batch->magnifying_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(batch->magnifying_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(batch->magnifying_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return batch;
 }
 
 SpriteBatch::~SpriteBatch() {
+  if (magnifying_ != 0) glDeleteSamplers(1, &magnifying_);
   if (instanceBuffer_ != 0) glDeleteBuffers(1, &instanceBuffer_);
   if (cornerBuffer_ != 0) glDeleteBuffers(1, &cornerBuffer_);
   if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
 }
 
-void SpriteBatch::draw(const std::vector<Sprite>& sprites, const Texture& texture,
-                       const SpriteCamera& camera) {
-  if (sprites.empty()) return;
+int SpriteBatch::draw(const std::vector<Sprite>& sprites, const Texture& texture,
+                      const SpriteCamera& camera, SpriteOutline outline) {
+  if (sprites.empty()) return 0;
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
@@ -65,12 +96,36 @@ void SpriteBatch::draw(const std::vector<Sprite>& sprites, const Texture& textur
   program_.set("uTexture", 0);
   texture.bind(0);
   glBindVertexArray(vao_);
+  int calls = 0;
+  if (camera.pixelsHigh <= 0.0f) {
+    calls += drawSome(sprites, {});
+  } else {
+    // Sprites adding light add up the same in any order, so the two kinds can go apart.
+    const float from =
+        kMagnifiedFrom * static_cast<float>(std::max(texture.width(), texture.height()));
+    magnified_.clear();
+    rest_.clear();
+    for (const Sprite& sprite : sprites)
+      (pixelsOnScreen(sprite, camera) >= from ? magnified_ : rest_).push_back(sprite);
+    calls += drawSome(rest_, {});
+    glBindSampler(0, magnifying_);
+    calls += drawSome(magnified_, outline);
+    glBindSampler(0, 0);
+  }
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  return calls;
+}
+
+int SpriteBatch::drawSome(const std::vector<Sprite>& sprites, SpriteOutline outline) {
+  if (sprites.empty()) return 0;
+  const float cut = std::clamp(outline.diagonal - outline.side, 0.0f, outline.side);
+  program_.set("uOutline", glm::vec2(outline.side, cut));
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprites.size() * sizeof(Sprite)),
                sprites.data(), GL_STREAM_DRAW);
-  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(sprites.size()));
-  glBindVertexArray(0);
-  glDepthMask(GL_TRUE);
+  glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, 8, static_cast<GLsizei>(sprites.size()));
+  return 1;
 }
 
 }  // namespace vx::desktop

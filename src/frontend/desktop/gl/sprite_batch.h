@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "frontend/desktop/gl/shader.h"
+#include "frontend/desktop/gl/sprite_outline.h"
 #include "frontend/desktop/gl/texture.h"
 
 namespace vx::desktop {
@@ -24,8 +25,9 @@ struct SpriteCamera {
   glm::vec3 position{0.0f};
   float fogDensity = 0.0f;
   float fogStart = 0.0f;
-  float focalY = 1.0f;   // the projection's vertical scale, projection[1][1]
-  float largest = 0.0f;  // the tallest a sprite may show, in screen heights; 0 for no limit
+  float focalY = 1.0f;      // the projection's vertical scale, projection[1][1]
+  float largest = 0.0f;     // the tallest a sprite may show, in screen heights; 0 for no limit
+  float pixelsHigh = 0.0f;  // the viewport's height; 0 draws every sprite as its whole square
 };
 
 class SpriteBatch {
@@ -36,14 +38,21 @@ class SpriteBatch {
   SpriteBatch& operator=(const SpriteBatch&) = delete;
 
   // Depth-tested against the scene but not written, so overlapping glows add up in any order.
-  void draw(const std::vector<Sprite>& sprites, const Texture& texture, const SpriteCamera& camera);
+  // Sprites large enough on screen to sample only the picture itself are drawn as `outline`;
+  // smaller ones, which cost few pixels, as their whole square. Sprite pictures clamp at their
+  // edges. Returns the draw calls made.
+  int draw(const std::vector<Sprite>& sprites, const Texture& texture, const SpriteCamera& camera,
+           SpriteOutline outline = {});
 
  private:
   SpriteBatch() = default;
+  int drawSome(const std::vector<Sprite>& sprites, SpriteOutline outline);
   ShaderProgram program_;
   GLuint vao_ = 0;
-  GLuint cornerBuffer_ = 0;
+  GLuint cornerBuffer_ = 0;  // the octagon, as a fan
   GLuint instanceBuffer_ = 0;
+  GLuint magnifying_ = 0;  // linear, no mip levels
+  std::vector<Sprite> magnified_, rest_;
 };
 
 }  // namespace vx::desktop
