@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/component_wise.hpp>
 
 #include "frontend/desktop/gl/backdrop.h"
 #include "frontend/desktop/gl/camera.h"
@@ -17,7 +18,9 @@
 #include "frontend/desktop/gl/mesh.h"
 #include "frontend/desktop/gl/screenshot.h"
 #include "frontend/desktop/gl/sprite_batch.h"
+#include "frontend/desktop/gl/sprite_outline.h"
 #include "frontend/desktop/mesh_library.h"
+#include "frontend/desktop/named_images.h"
 #include "frontend/desktop/text/text_renderer.h"
 #include "frontend/desktop/texture_gen.h"
 #include "frontend/desktop/ui/ui_batch.h"
@@ -306,6 +309,45 @@ TEST_F(GlToolkit, ASpriteAtTheEyeStopsGrowingAtItsLargestHeightOnScreen) {
   };
   EXPECT_EQ(litRows(0.0f), size_.y) << "no limit: it covers the screen";
   EXPECT_NEAR(litRows(0.3f), 0.3f * static_cast<float>(size_.y), 2.0f);
+}
+
+// A glow many times its picture's size is drawn as the octagon around its lit texels and sampled
+// without mip levels: the same pixels as its whole square sampled through them, a few of them a
+// level apart where the triangles' edges fall differently.
+TEST_F(GlToolkit, AMagnifiedGlowDrawsTheSamePixelsAsItsWholeSquare) {
+  std::string error;
+  auto sprites = SpriteBatch::create(&error);
+  ASSERT_NE(sprites, nullptr) << error;
+  const Image picture = spriteImage("glow");
+  const Texture glow(picture, {false, true});
+  const float aspect = static_cast<float>(size_.x) / static_cast<float>(size_.y);
+  const glm::mat4 projection = glm::perspective(glm::radians(60.0f), aspect, 0.1f, 100.0f);
+  const glm::mat4 view = glm::lookAt(glm::vec3(0.0f), {0.0f, 0.0f, -1.0f}, {0.0f, 1.0f, 0.0f});
+  // Two thirds of the screen's height, several times the picture's 64 texels.
+  const Sprite big{{0.3f, -0.2f, -3.0f}, 2.3f, {1.0f, 0.8f, 0.35f, 0.9f}};
+  const auto drawn = [&](float pixelsHigh) {
+    glClearColor(0.1f, 0.05f, 0.2f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SpriteCamera camera{view, projection * view, glm::vec3(0.0f), 0.0f, 0.0f, projection[1][1]};
+    camera.pixelsHigh = pixelsHigh;
+    EXPECT_EQ(sprites->draw({big}, glow, camera, spriteOutline(picture)), 1);
+    return readFramebuffer(size_.x, size_.y);
+  };
+  const Image square = drawn(0.0f);
+  const Image octagon = drawn(static_cast<float>(size_.y));
+  int lit = 0, differing = 0, largest = 0;
+  for (int y = 0; y < size_.y; ++y) {
+    for (int x = 0; x < size_.x; ++x) {
+      const glm::ivec4 a(square.pixel(x, y)), b(octagon.pixel(x, y));
+      const int difference = glm::compMax(glm::abs(a - b));
+      lit += a.x > 26;
+      differing += difference > 0;
+      largest = std::max(largest, difference);
+    }
+  }
+  EXPECT_GT(lit, size_.y * size_.y / 8) << "the glow should fill much of the screen";
+  EXPECT_LE(largest, 1);
+  EXPECT_LE(differing, 5);
 }
 
 TEST_F(GlToolkit, ShaderErrorsNameTheStageAndShowTheSource) {

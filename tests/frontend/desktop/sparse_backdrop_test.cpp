@@ -145,7 +145,7 @@ TEST_F(SparseBackdropDrawing, MatchesTheFullScreenLayerPixelForPixel) {
     const Image expected = readFramebuffer(size_.x, size_.y);
 
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     sparse_->begin();
     ASSERT_TRUE(sparse_->add(layer, cells));
     EXPECT_EQ(sparse_->draw(), 1);
@@ -176,7 +176,7 @@ TEST_F(SparseBackdropDrawing, EachOfSeveralLayersDrawsItsOwnCells) {
   const Image expected = readFramebuffer(size_.x, size_.y);
 
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   sparse_->begin();
   ASSERT_TRUE(sparse_->add(layers[0], litCells(near)));
   ASSERT_TRUE(sparse_->add(layers[1], litCells(far)));
@@ -191,6 +191,30 @@ TEST_F(SparseBackdropDrawing, EachOfSeveralLayersDrawsItsOwnCells) {
     }
   }
   EXPECT_EQ(different, 0);
+}
+
+// Drawn after the opaque meshes, the sky shows only where the depth buffer is still clear.
+TEST_F(SparseBackdropDrawing, StaysBehindWhatTheDepthBufferHolds) {
+  const Image stars = starField(128, 128, 120, 3);
+  const Texture texture(stars, {true, false});
+  const BackdropLayer layer{&texture, glm::vec2(0.0f), glm::vec2(1.0f), glm::vec4(1.0f)};
+  const auto litPixels = [&](float depth) {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClearDepthf(depth);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearDepthf(1.0f);
+    sparse_->begin();
+    EXPECT_TRUE(sparse_->add(layer, litCells(stars)));
+    sparse_->draw();
+    const Image pixels = readFramebuffer(size_.x, size_.y);
+    int lit = 0;
+    for (int y = 0; y < size_.y; ++y) {
+      for (int x = 0; x < size_.x; ++x) lit += pixels.pixel(x, y).x > 0;
+    }
+    return lit;
+  };
+  EXPECT_GT(litPixels(1.0f), 100) << "a clear depth buffer should show the stars";
+  EXPECT_EQ(litPixels(0.99f), 0) << "anything nearer hides them";
 }
 
 TEST(LitCells, TheNebulaLeavesMostOfTheSkyEmptySoItNeedsNoFullScreenPass) {

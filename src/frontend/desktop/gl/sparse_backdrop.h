@@ -51,7 +51,8 @@ class SparseBackdrop {
   // Queues the lit rectangles of `layer` that show on screen, its texture being the picture
   // `cells` came from. Queues nothing and returns false when that would pass kMaxRects in all.
   bool add(const BackdropLayer& layer, const LitCells& cells);
-  // Adds the queued layers onto the colour buffer, depth untouched; returns the draw calls.
+  // Adds the queued layers onto the colour buffer at the far plane, where the depth buffer is
+  // still clear, without writing depth; returns the draw calls.
   int draw();
 
  private:
