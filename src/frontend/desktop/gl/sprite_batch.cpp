@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "frontend/desktop/gl/camera.h"
 #include "frontend/desktop/gl/vertex_attributes.h"
@@ -17,6 +18,8 @@ namespace {
 // skips choosing and blending levels. Only there does the sprite's outline (fitted to the
 // picture, not its blurrier levels) hold.
 constexpr float kMagnifiedFrom = 2.0f;
+
+constexpr int kOctagonCorners = 8, kSquareCorners = 4;
 
 // As the vertex shader sizes it.
 float pixelsOnScreen(const Sprite& sprite, const SpriteCamera& camera) {
@@ -36,13 +39,17 @@ std::unique_ptr<SpriteBatch> SpriteBatch::create(std::string* error) {
 
   // Around the octagon: the signs of a corner, and whether it lies on a cut (x = the cut's
   // other coordinate) or on a side (x = the side). With nothing cut, pairs meet at the square's
-  // corners and its two triangles remain.
+  // corners, and every other corner is a fan of the square's two triangles.
   const float corners[] = {1,  -1, 0, 1,  1,  0, 1,  1,  1, -1, 1,  1,
                            -1, 1,  0, -1, -1, 0, -1, -1, 1, 1,  -1, 1};
+  const std::uint8_t fans[kOctagonCorners + kSquareCorners] = {0, 1, 2, 3, 4, 5, 6, 7, 7, 1, 3, 5};
   glGenVertexArrays(1, &batch->vao_);
   glGenBuffers(1, &batch->cornerBuffer_);
+  glGenBuffers(1, &batch->fanBuffer_);
   glGenBuffers(1, &batch->instanceBuffer_);
   glBindVertexArray(batch->vao_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batch->fanBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(fans), fans, GL_STATIC_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, batch->cornerBuffer_);
   glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
@@ -72,6 +79,7 @@ std::unique_ptr<SpriteBatch> SpriteBatch::create(std::string* error) {
 SpriteBatch::~SpriteBatch() {
   if (magnifying_ != 0) glDeleteSamplers(1, &magnifying_);
   if (instanceBuffer_ != 0) glDeleteBuffers(1, &instanceBuffer_);
+  if (fanBuffer_ != 0) glDeleteBuffers(1, &fanBuffer_);
   if (cornerBuffer_ != 0) glDeleteBuffers(1, &cornerBuffer_);
   if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
 }
@@ -124,7 +132,11 @@ int SpriteBatch::drawSome(const std::vector<Sprite>& sprites, SpriteOutline outl
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprites.size() * sizeof(Sprite)),
                sprites.data(), GL_STREAM_DRAW);
-  glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, 8, static_cast<GLsizei>(sprites.size()));
+  // A square is two triangles, not an octagon of six with four of them empty.
+  const bool square = outline.side >= 0.5f && outline.diagonal >= 1.0f;
+  glDrawElementsInstanced(GL_TRIANGLE_FAN, square ? kSquareCorners : kOctagonCorners,
+                          GL_UNSIGNED_BYTE, square ? attributeOffset(kOctagonCorners) : nullptr,
+                          static_cast<GLsizei>(sprites.size()));
   return 1;
 }
 

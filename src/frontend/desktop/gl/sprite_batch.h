@@ -49,7 +49,8 @@ class SpriteBatch {
   int drawSome(const std::vector<Sprite>& sprites, SpriteOutline outline);
   ShaderProgram program_;
   GLuint vao_ = 0;
-  GLuint cornerBuffer_ = 0;  // the octagon, as a fan
+  GLuint cornerBuffer_ = 0;  // the octagon's corners
+  GLuint fanBuffer_ = 0;     // their order as a fan: the octagon's, then the square's
   GLuint instanceBuffer_ = 0;
   GLuint magnifying_ = 0;  // linear, no mip levels
   std::vector<Sprite> magnified_, rest_;
