@@ -61,40 +61,60 @@ DesktopApp::~DesktopApp() {
   if (world_) world_->quitApplication();
 }
 
+DesktopApp::Prepared DesktopApp::prepareGame(const DesktopOptions& options,
+                                             const std::filesystem::path& dataDir) {
+  Prepared prepared;
+  prepared.fonts = UiFonts::load();
+  vx::WorldOptions worldOptions;
+  worldOptions.seed = options.seed ? *options.seed : freshSeed();
+  if (!options.memoryStore) {
+    vx::native::StoreKeeper::Opened opened =
+        vx::native::StoreKeeper::open(dataDir, *prepared.storeLog);
+    prepared.keeper = std::move(opened.keeper);
+    worldOptions.settings = std::move(opened.store);
+    prepared.folderInUse = opened.inUse;
+  }
+  prepared.world = std::make_unique<vx::World>(std::move(worldOptions));
+  vx::World& world = *prepared.world;
+  world.log().echoToStderr(vx::LogLevel::Warning);
+  for (const vx::Log::Line& line : prepared.storeLog->lines())
+    world.log().write(line.level, line.text);
+  if (!prepared.folderInUse.empty()) return prepared;
+  // Sized as the window is asked to be; a window that opens at another size (full screen, a
+  // scaled monitor) resizes the loaded scene as a player's resize would.
+  applyScreenSize(world, {options.width, options.height});
+  world.input().controls = vx::DeviceControls::KeyboardMousePad;
+  game::registerScenes(world);
+  world.loadScene(game::kGameSceneIndex);
+  return prepared;
+}
+
 std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, std::ostream& out,
                                                std::ostream& errors, std::string* error) {
   std::unique_ptr<DesktopApp> app(new DesktopApp(options, out, errors));
-  // The fonts bake on another core while the driver loads and the window opens.
-  std::future<UiFonts> fonts = std::async(std::launch::async, &UiFonts::load);
+  app->dataDir_ = options.dataDir ? *options.dataDir : vx::SettingsStore::defaultFolder();
+  // Everything that needs no GL (the fonts, the stored progress, the loaded menu) is made on
+  // another core while the driver loads and the window opens, which takes the longest.
+  std::future<Prepared> preparing =
+      std::async(std::launch::async, &DesktopApp::prepareGame, options, app->dataDir_);
   WindowOptions windowOptions;
   windowOptions.width = options.width;
   windowOptions.height = options.height;
   windowOptions.fullscreen = options.fullscreen;
   windowOptions.vsync = !app->unattended();
   app->window_ = Window::open(windowOptions, error);
+  Prepared prepared = preparing.get();
+  app->storeLog_ = std::move(prepared.storeLog);
+  app->keeper_ = std::move(prepared.keeper);
+  app->folderInUse_ = std::move(prepared.folderInUse);
+  app->world_ = std::move(prepared.world);
   if (!app->window_) return nullptr;
-
-  app->dataDir_ = options.dataDir ? *options.dataDir : vx::SettingsStore::defaultFolder();
-  vx::WorldOptions worldOptions;
-  worldOptions.seed = options.seed ? *options.seed : freshSeed();
-  if (!options.memoryStore) {
-    vx::native::StoreKeeper::Opened opened =
-        vx::native::StoreKeeper::open(app->dataDir_, app->storeLog_);
-    app->keeper_ = std::move(opened.keeper);
-    worldOptions.settings = std::move(opened.store);
-    app->folderInUse_ = opened.inUse;
-  }
-  app->world_ = std::make_unique<vx::World>(std::move(worldOptions));
   vx::World& world = *app->world_;
-  world.log().echoToStderr(vx::LogLevel::Warning);
-  for (const vx::Log::Line& line : app->storeLog_.lines()) world.log().write(line.level, line.text);
 
   app->textures_ = std::make_unique<TextureCache>();
   app->meshes_ =
       std::make_unique<MeshCache>([&world](std::string_view line) { world.log().warning(line); });
-  app->scene_ = SceneRenderer::create(*app->textures_, *app->meshes_, error);
-  if (!app->scene_) return nullptr;
-  app->interface_ = UiRenderer::create(*app->textures_, fonts.get(), error);
+  app->interface_ = UiRenderer::create(*app->textures_, std::move(prepared.fonts), error);
   if (!app->interface_) return nullptr;
   if (!app->folderInUse_.empty()) {
     // Said in the window as well as on the terminal, which a player starting from a menu never
@@ -114,17 +134,24 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
   }
   app->sound_ = std::make_unique<AudioBridge>(app->audio_.get());
 
-  // The screen's size first: the scene sizes its overlay labels' text by it.
   app->screen_ = app->window_->framebufferSize();
-  applyScreenSize(world, app->screen_);
-  world.input().controls = vx::DeviceControls::KeyboardMousePad;
-  game::registerScenes(world);
-  world.loadScene(game::kGameSceneIndex);
+  if (app->screen_ != glm::ivec2(options.width, options.height))
+    applyScreenSize(world, app->screen_);
   if (options.play) game::startRun(world, options.controls);
   if (options.autopilot)
     app->autopilot_ = std::make_unique<game::Autopilot>(world, options.controls);
   app->lastFrame_ = FrameClock::Clock::now();
   return app;
+}
+
+bool DesktopApp::sceneRendererReady() {
+  if (scene_) return true;
+  std::string error;
+  scene_ = SceneRenderer::create(*textures_, *meshes_, &error);
+  if (scene_) return true;
+  errors_ << "vantraxis: " << error << '\n';
+  exitCode_ = 1;
+  return false;
 }
 
 bool DesktopApp::frame() {
@@ -183,6 +210,8 @@ bool DesktopApp::frame() {
   // The first frame shows the interface alone: the software driver compiles each pipeline the
   // scene needs on first use, a fifth of a second in all, and the player sees the menu first.
   const bool interfaceOnly = framesRun_ == 1 && !finished;
+  // Its programs are built when the scene is first drawn, after the first picture.
+  if (!minimised && !interfaceOnly && !sceneRendererReady()) return false;
   if (!minimised) render(screen_, framesRun_ > kWarmUpFrames, interfaceOnly);
   if (commands.screenshot && !minimised) {
     const std::filesystem::path path = dataDir_ / timestampedName();
@@ -201,7 +230,7 @@ bool DesktopApp::frame() {
     stats_.busiestFrame = framesRun_;
   }
   // Once the first picture shows, the rest of what the renderers can draw is prepared.
-  if (framesRun_ == 1 && !minimised) prepareRenderers();
+  if (framesRun_ == 1 && !minimised && !prepareRenderers()) return false;
   textures_->collect();
   if (finished) {
     report();
@@ -239,7 +268,8 @@ void DesktopApp::render(glm::ivec2 framebuffer, bool counted, bool interfaceOnly
   stats_.sprites += scene.sprites;
 }
 
-void DesktopApp::prepareRenderers() {
+bool DesktopApp::prepareRenderers() {
+  if (!sceneRendererReady()) return false;
   // In a corner of the back buffer, cleared after: the next frame covers it whole anyway.
   glViewport(0, 0, 4, 4);
   scene_->prepare();
@@ -248,6 +278,7 @@ void DesktopApp::prepareRenderers() {
   glDepthMask(GL_TRUE);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  return true;
 }
 
 bool DesktopApp::showFolderInUse(FrameClock::Clock::time_point start) {

@@ -18,6 +18,7 @@
 #include "frontend/desktop/input_mapping.h"
 #include "frontend/desktop/menu_focus.h"
 #include "frontend/desktop/screenshot_notice.h"
+#include "frontend/desktop/ui_renderer.h"
 #include "frontend/desktop/widget_pointer.h"
 #include "frontend/native/store_keeper.h"
 #include "platform/log.h"
@@ -70,8 +71,21 @@ class DesktopApp {
 
  private:
   DesktopApp(const DesktopOptions& options, std::ostream& out, std::ostream& errors);
+  // What the game needs before its first frame and can make without GL, on another thread.
+  struct Prepared {
+    UiFonts fonts;
+    std::unique_ptr<vx::Log> storeLog = std::make_unique<vx::Log>();
+    std::unique_ptr<vx::native::StoreKeeper> keeper;
+    std::string folderInUse;
+    std::unique_ptr<vx::World> world;
+  };
+  static Prepared prepareGame(const DesktopOptions& options, const std::filesystem::path& dataDir);
+
   bool unattended() const { return options_.benchmark || options_.frames > 0; }
-  void prepareRenderers();
+  // Builds the scene's renderer on first need; false (and said) when it cannot be built.
+  bool sceneRendererReady();
+  // False when the renderers cannot be built.
+  bool prepareRenderers();
   void render(glm::ivec2 framebuffer, bool counted, bool interfaceOnly);
   // Returns whether the picture was saved.
   bool saveScreenshot(const std::filesystem::path& path, glm::ivec2 framebuffer);
@@ -85,7 +99,8 @@ class DesktopApp {
   std::ostream& out_;
   std::ostream& errors_;
   std::filesystem::path dataDir_;
-  vx::Log storeLog_;  // the settings store reports here for as long as it lives
+  // The settings store reports here for as long as it lives.
+  std::unique_ptr<vx::Log> storeLog_;
   // Holds the folder's lock until the store's last write, so it outlives the world.
   std::unique_ptr<vx::native::StoreKeeper> keeper_;
   std::string folderInUse_;  // another copy owns the folder: the message shown instead of play
