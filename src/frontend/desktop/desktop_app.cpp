@@ -37,9 +37,9 @@ std::uint64_t freshSeed() {
          static_cast<std::uint64_t>(std::time(nullptr));
 }
 
-double threadCpuMs() {
+double cpuMs(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
@@ -156,7 +156,8 @@ bool DesktopApp::sceneRendererReady() {
 
 bool DesktopApp::frame() {
   const auto start = FrameClock::Clock::now();
-  const double cpuAtStart = threadCpuMs();
+  const double cpuAtStart = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+  const double allCpuAtStart = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
   const double elapsed = std::chrono::duration<double>(start - lastFrame_).count();
   lastFrame_ = start;
 
@@ -224,10 +225,17 @@ bool DesktopApp::frame() {
   }
   if (finished && !options_.screenshot.empty()) saveScreenshot(options_.screenshot, screen_);
   window_->swapBuffers();
-  const double cpu = threadCpuMs() - cpuAtStart;
+  const double cpu = cpuMs(CLOCK_THREAD_CPUTIME_ID) - cpuAtStart;
   if (framesRun_ > kWarmUpFrames && cpu > stats_.busiestFrameCpuMs) {
     stats_.busiestFrameCpuMs = cpu;
     stats_.busiestFrame = framesRun_;
+  }
+  const double wallMs =
+      std::chrono::duration<double, std::milli>(FrameClock::Clock::now() - start).count();
+  if (framesRun_ > kWarmUpFrames && wallMs > stats_.longestFrameMs) {
+    stats_.longestFrameMs = wallMs;
+    stats_.longestFrame = framesRun_;
+    stats_.longestFrameCpuMs = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - allCpuAtStart;
   }
   // Once the first picture shows, the rest of what the renderers can draw is prepared.
   if (framesRun_ == 1 && !minimised && !prepareRenderers()) return false;
@@ -327,7 +335,10 @@ void DesktopApp::report() {
        << static_cast<double>(stats_.sceneDrawCalls) / frames << "), "
        << static_cast<double>(stats_.meshes) / frames << " meshes, "
        << static_cast<double>(stats_.sprites) / frames << " sprites; busiest frame "
-       << stats_.busiestFrame << " with " << stats_.busiestFrameCpuMs << " ms of main-thread CPU\n";
+       << stats_.busiestFrame << " with " << stats_.busiestFrameCpuMs
+       << " ms of main-thread CPU; longest frame " << stats_.longestFrame << " with "
+       << stats_.longestFrameMs << " ms, " << stats_.longestFrameCpuMs
+       << " ms of CPU over all threads\n";
 }
 
 }  // namespace vx::desktop

@@ -52,6 +52,12 @@ struct FrameStats {
   // programs cannot inflate, so a shader compiled mid-run stands out on a busy machine too.
   double busiestFrameCpuMs = 0;
   int busiestFrame = 0;
+  // The frame that took longest from its start to its picture shown, and the CPU time all the
+  // process's threads (the driver's rasterisers too) spent meanwhile: a frame that waited for
+  // other programs on the machine took far longer than its CPU time over the cores it has.
+  double longestFrameMs = 0;
+  double longestFrameCpuMs = 0;
+  int longestFrame = 0;
 };
 
 class DesktopApp {

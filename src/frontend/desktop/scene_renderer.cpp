@@ -307,6 +307,7 @@ void SceneRenderer::prepare() {
   const std::vector<Sprite> one = {{glm::vec3(0.0f, 0.0f, 0.5f), 0.5f, glm::vec4(1.0f)}};
   for (const char* name : {"glow", "reticle", "flare"})
     sprites_->draw(one, textures_.sprite(name), SpriteCamera{});
+  bursts_->prepare();
   // The full-screen backdrop builds its programs as skies need them: most skies are sparse.
   const Texture& stars = textures_.backdrop("starfield");
   sparse_->begin();
