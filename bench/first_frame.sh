@@ -2,6 +2,7 @@
 # Time from exec to the first non-black pixel on the screen, for builds of the game in turn
 # (interleaved runs), opening on its menu: per run, then min/median/max per build.
 #   bench/first_frame.sh PROBE [-n RUNS] [-s WxH] GAME...   PROBE is the build's vx_first_frame_probe
+# The build's vx_empty_window, given as one of the games, shows the driver's and display's share.
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/pinned.sh"

@@ -30,7 +30,8 @@ for ((pair = 1; pair <= pairs; ++pair)); do
       --autopilot --controls tilt --benchmark --frames "$frames" --data-dir "$hud" 2>/dev/null)
     line=$(awk -f "$here/frame_stats.awk" "$hud/frametime_(ms)")
     busiest=$(sed -n 's/.*busiest frame \([0-9]*\) with \([0-9.]*\) ms.*/\2 ms (frame \1)/p' <<<"$report")
-    echo "run $pair, ${!g}: $line; busiest main-thread CPU ${busiest:--}"
+    longest=$(sed -n 's/.*longest frame \([0-9]*\) with \([0-9.]*\) ms, \([0-9.]*\) ms.*/\2 ms with \3 ms of CPU (frame \1)/p' <<<"$report")
+    echo "run $pair, ${!g}: $line; busiest main-thread CPU ${busiest:--}; longest ${longest:--}"
     read -r f _ _ _ p _ _ w _ <<<"$line"
     fps[$g]+="$f " p99[$g]+="$p " worst[$g]+="$w "
     [[ -n $busiest ]] && cpu[$g]+="${busiest%% *} "

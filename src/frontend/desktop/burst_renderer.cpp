@@ -58,6 +58,12 @@ std::unique_ptr<BurstRenderer> BurstRenderer::create(std::string* error) {
   return renderer;
 }
 
+void BurstRenderer::prepare() {
+  const std::vector<Particle> one = {
+      {glm::vec3(0.0f, 0.0f, 0.5f), glm::vec3(0.0f, 0.1f, 0.5f), 0.5f, glm::vec3(1.0f)}};
+  batch_->draw(one, glm::mat4(1.0f), glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, -1.0f));
+}
+
 int BurstRenderer::draw(vx::World& world, const SceneView& view) {
   std::swap(earlier_, remains_);
   remains_.clear();

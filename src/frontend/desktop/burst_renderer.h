@@ -36,6 +36,9 @@ class BurstRenderer {
 
   // Returns the draw calls made (none when nothing is bursting).
   int draw(vx::World& world, const SceneView& view);
+  // One particle into the viewport set, so that a driver compiling pipelines on first use does so
+  // now and not at the run's first explosion.
+  void prepare();
 
  private:
   BurstRenderer() = default;

@@ -37,9 +37,9 @@ std::uint64_t freshSeed() {
          static_cast<std::uint64_t>(std::time(nullptr));
 }
 
-double threadCpuMs() {
+double cpuMs(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
@@ -61,40 +61,60 @@ DesktopApp::~DesktopApp() {
   if (world_) world_->quitApplication();
 }
 
+DesktopApp::Prepared DesktopApp::prepareGame(const DesktopOptions& options,
+                                             const std::filesystem::path& dataDir) {
+  Prepared prepared;
+  prepared.fonts = UiFonts::load();
+  vx::WorldOptions worldOptions;
+  worldOptions.seed = options.seed ? *options.seed : freshSeed();
+  if (!options.memoryStore) {
+    vx::native::StoreKeeper::Opened opened =
+        vx::native::StoreKeeper::open(dataDir, *prepared.storeLog);
+    prepared.keeper = std::move(opened.keeper);
+    worldOptions.settings = std::move(opened.store);
+    prepared.folderInUse = opened.inUse;
+  }
+  prepared.world = std::make_unique<vx::World>(std::move(worldOptions));
+  vx::World& world = *prepared.world;
+  world.log().echoToStderr(vx::LogLevel::Warning);
+  for (const vx::Log::Line& line : prepared.storeLog->lines())
+    world.log().write(line.level, line.text);
+  if (!prepared.folderInUse.empty()) return prepared;
+  // Sized as the window is asked to be; a window that opens at another size (full screen, a
+  // scaled monitor) resizes the loaded scene as a player's resize would.
+  applyScreenSize(world, {options.width, options.height});
+  world.input().controls = vx::DeviceControls::KeyboardMousePad;
+  game::registerScenes(world);
+  world.loadScene(game::kGameSceneIndex);
+  return prepared;
+}
+
 std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, std::ostream& out,
                                                std::ostream& errors, std::string* error) {
   std::unique_ptr<DesktopApp> app(new DesktopApp(options, out, errors));
-  // The fonts bake on another core while the driver loads and the window opens.
-  std::future<UiFonts> fonts = std::async(std::launch::async, &UiFonts::load);
+  app->dataDir_ = options.dataDir ? *options.dataDir : vx::SettingsStore::defaultFolder();
+  // Everything that needs no GL (the fonts, the stored progress, the loaded menu) is made on
+  // another core while the driver loads and the window opens, which takes the longest.
+  std::future<Prepared> preparing =
+      std::async(std::launch::async, &DesktopApp::prepareGame, options, app->dataDir_);
   WindowOptions windowOptions;
   windowOptions.width = options.width;
   windowOptions.height = options.height;
   windowOptions.fullscreen = options.fullscreen;
   windowOptions.vsync = !app->unattended();
   app->window_ = Window::open(windowOptions, error);
+  Prepared prepared = preparing.get();
+  app->storeLog_ = std::move(prepared.storeLog);
+  app->keeper_ = std::move(prepared.keeper);
+  app->folderInUse_ = std::move(prepared.folderInUse);
+  app->world_ = std::move(prepared.world);
   if (!app->window_) return nullptr;
-
-  app->dataDir_ = options.dataDir ? *options.dataDir : vx::SettingsStore::defaultFolder();
-  vx::WorldOptions worldOptions;
-  worldOptions.seed = options.seed ? *options.seed : freshSeed();
-  if (!options.memoryStore) {
-    vx::native::StoreKeeper::Opened opened =
-        vx::native::StoreKeeper::open(app->dataDir_, app->storeLog_);
-    app->keeper_ = std::move(opened.keeper);
-    worldOptions.settings = std::move(opened.store);
-    app->folderInUse_ = opened.inUse;
-  }
-  app->world_ = std::make_unique<vx::World>(std::move(worldOptions));
   vx::World& world = *app->world_;
-  world.log().echoToStderr(vx::LogLevel::Warning);
-  for (const vx::Log::Line& line : app->storeLog_.lines()) world.log().write(line.level, line.text);
 
   app->textures_ = std::make_unique<TextureCache>();
   app->meshes_ =
       std::make_unique<MeshCache>([&world](std::string_view line) { world.log().warning(line); });
-  app->scene_ = SceneRenderer::create(*app->textures_, *app->meshes_, error);
-  if (!app->scene_) return nullptr;
-  app->interface_ = UiRenderer::create(*app->textures_, fonts.get(), error);
+  app->interface_ = UiRenderer::create(*app->textures_, std::move(prepared.fonts), error);
   if (!app->interface_) return nullptr;
   if (!app->folderInUse_.empty()) {
     // Said in the window as well as on the terminal, which a player starting from a menu never
@@ -114,12 +134,9 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
   }
   app->sound_ = std::make_unique<AudioBridge>(app->audio_.get());
 
-  // The screen's size first: the scene sizes its overlay labels' text by it.
   app->screen_ = app->window_->framebufferSize();
-  applyScreenSize(world, app->screen_);
-  world.input().controls = vx::DeviceControls::KeyboardMousePad;
-  game::registerScenes(world);
-  world.loadScene(game::kGameSceneIndex);
+  if (app->screen_ != glm::ivec2(options.width, options.height))
+    applyScreenSize(world, app->screen_);
   if (options.play) game::startRun(world, options.controls);
   if (options.autopilot)
     app->autopilot_ = std::make_unique<game::Autopilot>(world, options.controls);
@@ -127,9 +144,20 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
   return app;
 }
 
+bool DesktopApp::sceneRendererReady() {
+  if (scene_) return true;
+  std::string error;
+  scene_ = SceneRenderer::create(*textures_, *meshes_, &error);
+  if (scene_) return true;
+  errors_ << "vantraxis: " << error << '\n';
+  exitCode_ = 1;
+  return false;
+}
+
 bool DesktopApp::frame() {
   const auto start = FrameClock::Clock::now();
-  const double cpuAtStart = threadCpuMs();
+  const double cpuAtStart = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+  const double allCpuAtStart = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
   const double elapsed = std::chrono::duration<double>(start - lastFrame_).count();
   lastFrame_ = start;
 
@@ -183,6 +211,8 @@ bool DesktopApp::frame() {
   // The first frame shows the interface alone: the software driver compiles each pipeline the
   // scene needs on first use, a fifth of a second in all, and the player sees the menu first.
   const bool interfaceOnly = framesRun_ == 1 && !finished;
+  // Its programs are built when the scene is first drawn, after the first picture.
+  if (!minimised && !interfaceOnly && !sceneRendererReady()) return false;
   if (!minimised) render(screen_, framesRun_ > kWarmUpFrames, interfaceOnly);
   if (commands.screenshot && !minimised) {
     const std::filesystem::path path = dataDir_ / timestampedName();
@@ -195,13 +225,20 @@ bool DesktopApp::frame() {
   }
   if (finished && !options_.screenshot.empty()) saveScreenshot(options_.screenshot, screen_);
   window_->swapBuffers();
-  const double cpu = threadCpuMs() - cpuAtStart;
+  const double cpu = cpuMs(CLOCK_THREAD_CPUTIME_ID) - cpuAtStart;
   if (framesRun_ > kWarmUpFrames && cpu > stats_.busiestFrameCpuMs) {
     stats_.busiestFrameCpuMs = cpu;
     stats_.busiestFrame = framesRun_;
   }
+  const double wallMs =
+      std::chrono::duration<double, std::milli>(FrameClock::Clock::now() - start).count();
+  if (framesRun_ > kWarmUpFrames && wallMs > stats_.longestFrameMs) {
+    stats_.longestFrameMs = wallMs;
+    stats_.longestFrame = framesRun_;
+    stats_.longestFrameCpuMs = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - allCpuAtStart;
+  }
   // Once the first picture shows, the rest of what the renderers can draw is prepared.
-  if (framesRun_ == 1 && !minimised) prepareRenderers();
+  if (framesRun_ == 1 && !minimised && !prepareRenderers()) return false;
   textures_->collect();
   if (finished) {
     report();
@@ -239,7 +276,8 @@ void DesktopApp::render(glm::ivec2 framebuffer, bool counted, bool interfaceOnly
   stats_.sprites += scene.sprites;
 }
 
-void DesktopApp::prepareRenderers() {
+bool DesktopApp::prepareRenderers() {
+  if (!sceneRendererReady()) return false;
   // In a corner of the back buffer, cleared after: the next frame covers it whole anyway.
   glViewport(0, 0, 4, 4);
   scene_->prepare();
@@ -248,6 +286,7 @@ void DesktopApp::prepareRenderers() {
   glDepthMask(GL_TRUE);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  return true;
 }
 
 bool DesktopApp::showFolderInUse(FrameClock::Clock::time_point start) {
@@ -296,7 +335,10 @@ void DesktopApp::report() {
        << static_cast<double>(stats_.sceneDrawCalls) / frames << "), "
        << static_cast<double>(stats_.meshes) / frames << " meshes, "
        << static_cast<double>(stats_.sprites) / frames << " sprites; busiest frame "
-       << stats_.busiestFrame << " with " << stats_.busiestFrameCpuMs << " ms of main-thread CPU\n";
+       << stats_.busiestFrame << " with " << stats_.busiestFrameCpuMs
+       << " ms of main-thread CPU; longest frame " << stats_.longestFrame << " with "
+       << stats_.longestFrameMs << " ms, " << stats_.longestFrameCpuMs
+       << " ms of CPU over all threads\n";
 }
 
 }  // namespace vx::desktop

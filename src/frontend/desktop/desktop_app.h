@@ -18,6 +18,7 @@
 #include "frontend/desktop/input_mapping.h"
 #include "frontend/desktop/menu_focus.h"
 #include "frontend/desktop/screenshot_notice.h"
+#include "frontend/desktop/ui_renderer.h"
 #include "frontend/desktop/widget_pointer.h"
 #include "frontend/native/store_keeper.h"
 #include "platform/log.h"
@@ -51,6 +52,12 @@ struct FrameStats {
   // programs cannot inflate, so a shader compiled mid-run stands out on a busy machine too.
   double busiestFrameCpuMs = 0;
   int busiestFrame = 0;
+  // The frame that took longest from its start to its picture shown, and the CPU time all the
+  // process's threads (the driver's rasterisers too) spent meanwhile: a frame that waited for
+  // other programs on the machine took far longer than its CPU time over the cores it has.
+  double longestFrameMs = 0;
+  double longestFrameCpuMs = 0;
+  int longestFrame = 0;
 };
 
 class DesktopApp {
@@ -70,8 +77,21 @@ class DesktopApp {
 
  private:
   DesktopApp(const DesktopOptions& options, std::ostream& out, std::ostream& errors);
+  // What the game needs before its first frame and can make without GL, on another thread.
+  struct Prepared {
+    UiFonts fonts;
+    std::unique_ptr<vx::Log> storeLog = std::make_unique<vx::Log>();
+    std::unique_ptr<vx::native::StoreKeeper> keeper;
+    std::string folderInUse;
+    std::unique_ptr<vx::World> world;
+  };
+  static Prepared prepareGame(const DesktopOptions& options, const std::filesystem::path& dataDir);
+
   bool unattended() const { return options_.benchmark || options_.frames > 0; }
-  void prepareRenderers();
+  // Builds the scene's renderer on first need; false (and said) when it cannot be built.
+  bool sceneRendererReady();
+  // False when the renderers cannot be built.
+  bool prepareRenderers();
   void render(glm::ivec2 framebuffer, bool counted, bool interfaceOnly);
   // Returns whether the picture was saved.
   bool saveScreenshot(const std::filesystem::path& path, glm::ivec2 framebuffer);
@@ -85,7 +105,8 @@ class DesktopApp {
   std::ostream& out_;
   std::ostream& errors_;
   std::filesystem::path dataDir_;
-  vx::Log storeLog_;  // the settings store reports here for as long as it lives
+  // The settings store reports here for as long as it lives.
+  std::unique_ptr<vx::Log> storeLog_;
   // Holds the folder's lock until the store's last write, so it outlives the world.
   std::unique_ptr<vx::native::StoreKeeper> keeper_;
   std::string folderInUse_;  // another copy owns the folder: the message shown instead of play

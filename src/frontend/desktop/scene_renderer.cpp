@@ -315,6 +315,7 @@ void SceneRenderer::prepare() {
     for (const SpriteCamera& camera : {SpriteCamera{}, magnifying})
       sprites_->draw(one, textures_.sprite(name), camera);
   }
+  bursts_->prepare();
   // The full-screen backdrop builds its programs as skies need them: most skies are sparse.
   const Texture& stars = textures_.backdrop("starfield");
   sparse_->begin();

@@ -16,6 +16,7 @@
 #include "frontend/desktop/gl/camera.h"
 #include "frontend/desktop/gl/lit_pass.h"
 #include "frontend/desktop/gl/mesh.h"
+#include "frontend/desktop/gl/mip_levels.h"
 #include "frontend/desktop/gl/screenshot.h"
 #include "frontend/desktop/gl/sprite_batch.h"
 #include "frontend/desktop/gl/sprite_outline.h"
@@ -45,6 +46,31 @@ class GlToolkit : public ::testing::Test {
   std::unique_ptr<Window> window_;
   glm::ivec2 size_{0};
 };
+
+// Busy enough that a wrong tap or weight shows: every channel varies on its own.
+Image noisyImage(int width, int height) {
+  Image image(width, height);
+  std::uint32_t state = 12345u + static_cast<std::uint32_t>(width * 31 + height);
+  for (std::uint8_t& channel : image.rgba) {
+    state = state * 1664525u + 1013904223u;
+    channel = static_cast<std::uint8_t>(state >> 24);
+  }
+  return image;
+}
+
+// Level `level` of a texture read back through a framebuffer.
+Image readMipLevel(GLuint texture, int level, int width, int height) {
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+  Image image(width, height);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &framebuffer);
+  return image;
+}
 
 float luminance(glm::u8vec4 p) { return 0.2126f * p.x + 0.7152f * p.y + 0.0722f * p.z; }
 
@@ -385,6 +411,35 @@ TEST_F(GlToolkit, InterfaceBatchStartsANewDrawOnlyWhenTheTextureChanges) {
   ui->filled({80, 0, 10, 10}, 0.0f, FillMethod::LeftToRight, glm::vec4(1.0f), &a);
   ui->end();
   EXPECT_EQ(ui->drawCalls(), 3);
+}
+
+// Square and oblong, powers of two and odd sides (where a level's texels straddle the ones
+// above), down to a single texel: within one step of the driver's rounding everywhere.
+TEST_F(GlToolkit, MipLevelsMadeOnTheCpuMatchTheDriversOwn) {
+  for (const auto& [width, height] :
+       std::vector<std::pair<int, int>>{{16, 16}, {64, 8}, {37, 23}, {12, 16}, {1, 7}, {5, 1}}) {
+    const Image image = noisyImage(width, height);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    // Each level from the driver's level above, so rounding does not add up down the chain.
+    Image above = image;
+    for (int level = 1; above.width > 1 || above.height > 1; ++level) {
+      const Image ours = nextMipLevel(above);
+      const Image theirs = readMipLevel(texture, level, ours.width, ours.height);
+      ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+      int worst = 0;
+      for (std::size_t i = 0; i < ours.rgba.size(); ++i)
+        worst = std::max(worst, std::abs(ours.rgba[i] - theirs.rgba[i]));
+      EXPECT_LE(worst, 1) << width << "x" << height << ", level " << level;
+      above = theirs;
+    }
+    glDeleteTextures(1, &texture);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vx::desktop {
 namespace {
@@ -25,28 +26,51 @@ Tap tapFor(int index, int fromSize, int toSize) {
   return tap;
 }
 
+// Sides that halve exactly (the usual case) sample each 2x2 block at its centre: its mean,
+// rounded as the float path rounds it.
+Image halvedExactly(const Image& level) {
+  Image next(level.width / 2, level.height / 2);
+  const std::size_t stride = static_cast<std::size_t>(level.width) * 4;
+  for (int y = 0; y < next.height; ++y) {
+    const std::uint8_t* top = &level.rgba[static_cast<std::size_t>(2 * y) * stride];
+    const std::uint8_t* bottom = top + stride;
+    std::uint8_t* out = &next.rgba[static_cast<std::size_t>(y) * next.width * 4];
+    for (int x = 0; x < next.width * 4; x += 4, top += 8, bottom += 8, out += 4) {
+      for (int channel = 0; channel < 4; ++channel) {
+        const int sum = top[channel] + top[channel + 4] + bottom[channel] + bottom[channel + 4];
+        out[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return next;
+}
+
 }  // namespace
 
 Image nextMipLevel(const Image& level) {
+  if (level.width % 2 == 0 && level.height % 2 == 0) return halvedExactly(level);
   Image next(std::max(1, level.width / 2), std::max(1, level.height / 2));
+  std::vector<Tap> columns(static_cast<std::size_t>(next.width));
+  for (int x = 0; x < next.width; ++x)
+    columns[static_cast<std::size_t>(x)] = tapFor(x, level.width, next.width);
+  const auto texel = [&level](int x, int y) {
+    return &level.rgba[(static_cast<std::size_t>(y) * level.width + x) * 4];
+  };
   for (int y = 0; y < next.height; ++y) {
     const Tap row = tapFor(y, level.height, next.height);
-    for (int x = 0; x < next.width; ++x) {
-      const Tap column = tapFor(x, level.width, next.width);
-      const auto texel = [&](int tx, int ty) {
-        return &level.rgba[(static_cast<std::size_t>(ty) * level.width + tx) * 4];
-      };
+    std::uint8_t* out = &next.rgba[static_cast<std::size_t>(y) * next.width * 4];
+    for (const Tap& column : columns) {
       const std::uint8_t* a = texel(column.near, row.near);
       const std::uint8_t* b = texel(column.far, row.near);
       const std::uint8_t* c = texel(column.near, row.far);
       const std::uint8_t* d = texel(column.far, row.far);
-      std::uint8_t* out = &next.rgba[(static_cast<std::size_t>(y) * next.width + x) * 4];
       for (int channel = 0; channel < 4; ++channel) {
         const float top = a[channel] + (b[channel] - a[channel]) * column.weight;
         const float bottom = c[channel] + (d[channel] - c[channel]) * column.weight;
         const float value = top + (bottom - top) * row.weight;
         out[channel] = static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
       }
+      out += 4;
     }
   }
   return next;
