@@ -329,6 +329,40 @@ TEST_F(GlToolkit, ShaderErrorsNameTheStageAndShowTheSource) {
   EXPECT_EQ(good.uniform("uMissing"), -1);
 }
 
+TEST_F(GlToolkit, CoverageTexturesDrawAsTheTintWithTheirCoverageAndLeaveColourTexturesAlone) {
+  std::string error;
+  auto ui = UiBatch::create(&error);
+  ASSERT_NE(ui, nullptr) << error;
+  // Left half fully covered, right half empty.
+  CoverageImage half{8, 8, std::vector<std::uint8_t>(64, 0)};
+  for (int y = 0; y < 8; ++y) std::fill_n(half.values.begin() + y * 8, 4, std::uint8_t{255});
+  const Texture coverage(half);
+  const Texture red(checker(8, 8, 4, {1.0f, 0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f, 1.0f}));
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  const glm::vec4 tint{0.2f, 0.6f, 1.0f, 1.0f};
+  ui->begin(size_);
+  ui->image({0, 0, 80, 40}, red);
+  ui->image({0, 40, 80, 40}, coverage, tint);
+  ui->image({0, 80, 80, 40}, red);
+  ui->end();
+  const Image pixels = readFramebuffer(size_.x, size_.y);
+  const auto rgb = [](glm::u8vec4 p) {
+    return std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z);
+  };
+  const auto near = [](glm::u8vec4 p, glm::vec4 expected) {
+    return std::abs(p.x - expected.x * 255.0f) <= 2.0f &&
+           std::abs(p.y - expected.y * 255.0f) <= 2.0f &&
+           std::abs(p.z - expected.z * 255.0f) <= 2.0f;
+  };
+  EXPECT_TRUE(near(pixels.pixel(10, 60), tint)) << rgb(pixels.pixel(10, 60));
+  EXPECT_TRUE(near(pixels.pixel(70, 60), glm::vec4(0.0f))) << rgb(pixels.pixel(70, 60));
+  for (const int y : {20, 100}) {
+    EXPECT_TRUE(near(pixels.pixel(40, y), {1.0f, 0.0f, 0.0f, 1.0f}))
+        << "row " << y << ": " << rgb(pixels.pixel(40, y));
+  }
+}
+
 TEST_F(GlToolkit, InterfaceBatchStartsANewDrawOnlyWhenTheTextureChanges) {
   std::string error;
   auto ui = UiBatch::create(&error);

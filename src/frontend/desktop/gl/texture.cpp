@@ -36,12 +36,28 @@ Texture::Texture(const Image& image, TextureOptions options)
   glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+Texture::Texture(const CoverageImage& image)
+    : width_(image.width), height_(image.height), coverage_(true) {
+  if (image.width <= 0 || image.height <= 0) return;
+  glGenTextures(1, &id_);
+  glBindTexture(GL_TEXTURE_2D, id_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.width, image.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+               image.values.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 Texture::~Texture() { release(); }
 
 Texture::Texture(Texture&& other) noexcept
     : id_(std::exchange(other.id_, 0u)),
       width_(std::exchange(other.width_, 0)),
-      height_(std::exchange(other.height_, 0)) {}
+      height_(std::exchange(other.height_, 0)),
+      coverage_(std::exchange(other.coverage_, false)) {}
 
 Texture& Texture::operator=(Texture&& other) noexcept {
   if (this != &other) {
@@ -49,6 +65,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
     id_ = std::exchange(other.id_, 0u);
     width_ = std::exchange(other.width_, 0);
     height_ = std::exchange(other.height_, 0);
+    coverage_ = std::exchange(other.coverage_, false);
   }
   return *this;
 }

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <iterator>
 
 namespace vx::desktop {
 namespace {
@@ -105,8 +104,17 @@ std::unique_ptr<FontAtlas> FontAtlas::load(const std::string& path, std::string*
     if (error) *error = "cannot open font file " + path;
     return nullptr;
   }
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
+  // Sized from the file's length: read a byte at a time, the vector would double its way to
+  // as much again in slack, kept for the life of the game.
+  in.seekg(0, std::ios::end);
+  std::vector<unsigned char> bytes(
+      static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+  in.seekg(0, std::ios::beg);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!in) {
+    if (error) *error = "cannot read font file " + path;
+    return nullptr;
+  }
   auto atlas = fromMemory(std::move(bytes), error);
   if (!atlas && error) *error = path + ": " + *error;
   return atlas;
@@ -154,13 +162,8 @@ std::unique_ptr<FontAtlas> FontAtlas::fromMemory(std::vector<unsigned char> font
                                             static_cast<int>(ranges.size()));
     stbtt_PackEnd(&context);
     if (!packed) continue;
-    atlas->image_ = Image(kAtlasWidth, height);
+    atlas->image_ = {kAtlasWidth, height, std::move(coverage)};
     atlas->atlasSize_ = {static_cast<float>(kAtlasWidth), static_cast<float>(height)};
-    for (std::size_t i = 0; i < coverage.size(); ++i) {
-      atlas->image_.rgba[i * 4] = atlas->image_.rgba[i * 4 + 1] = atlas->image_.rgba[i * 4 + 2] =
-          255;
-      atlas->image_.rgba[i * 4 + 3] = coverage[i];
-    }
     return atlas;
   }
   if (error) *error = "font glyphs do not fit in the atlas";
