@@ -61,8 +61,7 @@ TEST_F(GlToolkit, DrawsALitSceneBarAndLabelThatReadBackWhereExpected) {
   ASSERT_NE(lit, nullptr) << error;
   auto sprites = SpriteBatch::create(&error);
   ASSERT_NE(sprites, nullptr) << error;
-  auto backdrop = Backdrop::create(&error);
-  ASSERT_NE(backdrop, nullptr) << error;
+  auto backdrop = Backdrop::create();
   auto ui = UiBatch::create(&error);
   ASSERT_NE(ui, nullptr) << error;
   auto font = FontAtlas::load(kDefaultBoldFontPath, &error);
@@ -218,8 +217,7 @@ TEST_F(GlToolkit, DrawsALitSceneBarAndLabelThatReadBackWhereExpected) {
 
 TEST_F(GlToolkit, BackdropLayersAddUpOverWhateverWasThereEvenBeyondOnePass) {
   std::string error;
-  auto backdrop = Backdrop::create(&error);
-  ASSERT_NE(backdrop, nullptr) << error;
+  auto backdrop = Backdrop::create();
   auto flat = [](glm::vec4 colour) {
     Image image(1, 1);
     image.setPixel(0, 0, colour);
@@ -254,8 +252,7 @@ TEST_F(GlToolkit, BackdropLayersAddUpOverWhateverWasThereEvenBeyondOnePass) {
 
 TEST_F(GlToolkit, ASoftBackdropLayerLooksLikeTheSameLayerSampledAtEveryPixel) {
   std::string error;
-  auto backdrop = Backdrop::create(&error);
-  ASSERT_NE(backdrop, nullptr) << error;
+  auto backdrop = Backdrop::create();
   const Texture nebula(
       valueNoise(256, 256, 4, 5, 23, {0.0f, 0.0f, 0.0f, 1.0f}, {0.35f, 0.2f, 0.55f, 1.0f}),
       {true, false});
