@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vx::desktop {
@@ -45,6 +46,20 @@ TEST_F(FontAtlasTest, EachAddedCharacterMakesTheLineWider) {
     const float width = font().measure(text, 24.0f).width;
     EXPECT_GT(width, previous) << text;
     previous = width;
+  }
+}
+
+// The font kerns "To" and "Te" tight but not "oT" or "eT": the same letters, narrower one way.
+TEST_F(FontAtlasTest, KerningTightensAPairInItsOrderOnly) {
+  for (const auto& [kerned, plain] : {std::pair{"To", "oT"}, std::pair{"Te", "eT"}}) {
+    EXPECT_LT(font().lineWidth(kerned, 40.0f), font().lineWidth(plain, 40.0f) - 2.0f) << kerned;
+    std::vector<PlacedGlyph> glyphs;
+    font().layoutLine(kerned, 40.0f, {0.0f, 40.0f}, glyphs);
+    ASSERT_EQ(glyphs.size(), 2u);
+    std::vector<PlacedGlyph> alone;
+    font().layoutLine(kerned + 1, 40.0f, {font().lineWidth("T", 40.0f), 40.0f}, alone);
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_LT(glyphs[1].min.x, alone[0].min.x - 2.0f) << kerned;
   }
 }
 
