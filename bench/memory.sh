@@ -2,6 +2,8 @@
 # Peak resident memory of builds of the game in turn (interleaved runs): the autopilot playing a
 # seeded run at the window size. Per run, then min/median/max per build, in MiB.
 #   bench/memory.sh [-n RUNS] [-s WxH] [-f FRAMES] GAME...   (defaults 3, 1280x960, 1800)
+# Give build/release/bench/vx_memory_floor_probe as one GAME for the floor: the same window and
+# driver with one program, one texture and a quad, what any program pays before its own memory.
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/pinned.sh"

@@ -1,5 +1,7 @@
 #include "frontend/desktop/desktop_main.h"
 
+#include <malloc.h>
+
 #include "frontend/desktop/desktop_app.h"
 #include "frontend/native/exit_signals.h"
 #include "platform/data_folder.h"
@@ -8,6 +10,13 @@ namespace vx::desktop {
 
 int runDesktop(const DesktopOptions& options, std::ostream& out, std::ostream& errors) {
   vx::native::catchExitSignals(false);
+  // glibc's allocator raises its threshold for mapping large blocks to the size of each one freed,
+  // so once the fonts' and the driver's first big temporaries are gone, later blocks of up to that
+  // size stay in the heap after they are freed. Kept at its starting value, they go back to the
+  // system (a megabyte less at the peak). The heap's top is given back only beyond a few
+  // megabytes: given back at every chance, it shrank and grew again a few dozen times a frame.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
   std::string error;
   std::unique_ptr<DesktopApp> app = DesktopApp::create(options, out, errors, &error);
   if (!app) {

@@ -95,8 +95,7 @@ std::unique_ptr<SceneRenderer> SceneRenderer::create(TextureCache& textures, Mes
   if (!renderer->lit_) return nullptr;
   renderer->sprites_ = SpriteBatch::create(error);
   if (!renderer->sprites_) return nullptr;
-  renderer->backdrop_ = Backdrop::create(error);
-  if (!renderer->backdrop_) return nullptr;
+  renderer->backdrop_ = Backdrop::create();
   renderer->sparse_ = SparseBackdrop::create(error);
   if (!renderer->sparse_) return nullptr;
   renderer->bursts_ = BurstRenderer::create(error);

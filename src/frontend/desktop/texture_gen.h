@@ -21,6 +21,14 @@ struct Image {
   void setPixel(int x, int y, glm::vec4 colour);  // colour channels in 0..1, clamped
 };
 
+// One byte a texel, rows top to bottom: how much of each texel a shape covers (glyph atlases).
+// Drawn as white with that alpha, at a quarter of the size the same picture takes in RGBA.
+struct CoverageImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> values;
+};
+
 // Smooth noise blending `low` to `high`, wrapping at the edges so it tiles; `cells` lattice
 // cells across the width (and proportionally down), `octaves` layers at doubling frequency.
 Image valueNoise(int width, int height, int cells, int octaves, std::uint32_t seed, glm::vec4 low,

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vx::desktop {
@@ -44,6 +46,20 @@ TEST_F(FontAtlasTest, EachAddedCharacterMakesTheLineWider) {
     const float width = font().measure(text, 24.0f).width;
     EXPECT_GT(width, previous) << text;
     previous = width;
+  }
+}
+
+// The font kerns "To" and "Te" tight but not "oT" or "eT": the same letters, narrower one way.
+TEST_F(FontAtlasTest, KerningTightensAPairInItsOrderOnly) {
+  for (const auto& [kerned, plain] : {std::pair{"To", "oT"}, std::pair{"Te", "eT"}}) {
+    EXPECT_LT(font().lineWidth(kerned, 40.0f), font().lineWidth(plain, 40.0f) - 2.0f) << kerned;
+    std::vector<PlacedGlyph> glyphs;
+    font().layoutLine(kerned, 40.0f, {0.0f, 40.0f}, glyphs);
+    ASSERT_EQ(glyphs.size(), 2u);
+    std::vector<PlacedGlyph> alone;
+    font().layoutLine(kerned + 1, 40.0f, {font().lineWidth("T", 40.0f), 40.0f}, alone);
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_LT(glyphs[1].min.x, alone[0].min.x - 2.0f) << kerned;
   }
 }
 
@@ -105,18 +121,13 @@ TEST_F(FontAtlasTest, LaidOutGlyphsStayInsideTheMeasuredBox) {
   for (std::size_t i = 1; i < glyphs.size(); ++i) EXPECT_GT(glyphs[i].min.x, glyphs[i - 1].min.x);
 }
 
-TEST_F(FontAtlasTest, AtlasHoldsCoverageInAlphaOverWhite) {
-  const Image& image = font().image();
+TEST_F(FontAtlasTest, AtlasHoldsOneCoverageByteATexel) {
+  const CoverageImage& image = font().image();
   ASSERT_GT(image.width, 0);
   ASSERT_GT(image.height, 0);
-  int covered = 0;
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      const glm::u8vec4 p = image.pixel(x, y);
-      ASSERT_EQ(p.x, 255);
-      if (p.w > 128) ++covered;
-    }
-  }
+  ASSERT_EQ(image.values.size(), static_cast<std::size_t>(image.width) * image.height);
+  const auto covered = std::count_if(image.values.begin(), image.values.end(),
+                                     [](std::uint8_t v) { return v > 128; });
   EXPECT_GT(covered, 10000);
 }
 
@@ -127,7 +138,7 @@ TEST(FontAtlasRelease, LayoutIsTheSameOnceTheImageIsReleased) {
   std::vector<PlacedGlyph> before, after;
   atlas->layoutLine("Galaxy 12", 30.0f, {5.0f, 40.0f}, before);
   atlas->releaseImage();
-  EXPECT_TRUE(atlas->image().rgba.empty());
+  EXPECT_TRUE(atlas->image().values.empty());
   atlas->layoutLine("Galaxy 12", 30.0f, {5.0f, 40.0f}, after);
   ASSERT_EQ(before.size(), after.size());
   for (std::size_t i = 0; i < before.size(); ++i) {

@@ -90,8 +90,7 @@ TEST_F(GlToolkit, DrawsALitSceneBarAndLabelThatReadBackWhereExpected) {
   ASSERT_NE(lit, nullptr) << error;
   auto sprites = SpriteBatch::create(&error);
   ASSERT_NE(sprites, nullptr) << error;
-  auto backdrop = Backdrop::create(&error);
-  ASSERT_NE(backdrop, nullptr) << error;
+  auto backdrop = Backdrop::create();
   auto ui = UiBatch::create(&error);
   ASSERT_NE(ui, nullptr) << error;
   auto font = FontAtlas::load(kDefaultBoldFontPath, &error);
@@ -247,8 +246,7 @@ TEST_F(GlToolkit, DrawsALitSceneBarAndLabelThatReadBackWhereExpected) {
 
 TEST_F(GlToolkit, BackdropLayersAddUpOverWhateverWasThereEvenBeyondOnePass) {
   std::string error;
-  auto backdrop = Backdrop::create(&error);
-  ASSERT_NE(backdrop, nullptr) << error;
+  auto backdrop = Backdrop::create();
   auto flat = [](glm::vec4 colour) {
     Image image(1, 1);
     image.setPixel(0, 0, colour);
@@ -283,8 +281,7 @@ TEST_F(GlToolkit, BackdropLayersAddUpOverWhateverWasThereEvenBeyondOnePass) {
 
 TEST_F(GlToolkit, ASoftBackdropLayerLooksLikeTheSameLayerSampledAtEveryPixel) {
   std::string error;
-  auto backdrop = Backdrop::create(&error);
-  ASSERT_NE(backdrop, nullptr) << error;
+  auto backdrop = Backdrop::create();
   const Texture nebula(
       valueNoise(256, 256, 4, 5, 23, {0.0f, 0.0f, 0.0f, 1.0f}, {0.35f, 0.2f, 0.55f, 1.0f}),
       {true, false});
@@ -395,6 +392,40 @@ TEST_F(GlToolkit, ShaderErrorsNameTheStageAndShowTheSource) {
   EXPECT_TRUE(error.empty());
   EXPECT_GE(good.uniform("uTint"), 0);
   EXPECT_EQ(good.uniform("uMissing"), -1);
+}
+
+TEST_F(GlToolkit, CoverageTexturesDrawAsTheTintWithTheirCoverageAndLeaveColourTexturesAlone) {
+  std::string error;
+  auto ui = UiBatch::create(&error);
+  ASSERT_NE(ui, nullptr) << error;
+  // Left half fully covered, right half empty.
+  CoverageImage half{8, 8, std::vector<std::uint8_t>(64, 0)};
+  for (int y = 0; y < 8; ++y) std::fill_n(half.values.begin() + y * 8, 4, std::uint8_t{255});
+  const Texture coverage(half);
+  const Texture red(checker(8, 8, 4, {1.0f, 0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f, 1.0f}));
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  const glm::vec4 tint{0.2f, 0.6f, 1.0f, 1.0f};
+  ui->begin(size_);
+  ui->image({0, 0, 80, 40}, red);
+  ui->image({0, 40, 80, 40}, coverage, tint);
+  ui->image({0, 80, 80, 40}, red);
+  ui->end();
+  const Image pixels = readFramebuffer(size_.x, size_.y);
+  const auto rgb = [](glm::u8vec4 p) {
+    return std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z);
+  };
+  const auto near = [](glm::u8vec4 p, glm::vec4 expected) {
+    return std::abs(p.x - expected.x * 255.0f) <= 2.0f &&
+           std::abs(p.y - expected.y * 255.0f) <= 2.0f &&
+           std::abs(p.z - expected.z * 255.0f) <= 2.0f;
+  };
+  EXPECT_TRUE(near(pixels.pixel(10, 60), tint)) << rgb(pixels.pixel(10, 60));
+  EXPECT_TRUE(near(pixels.pixel(70, 60), glm::vec4(0.0f))) << rgb(pixels.pixel(70, 60));
+  for (const int y : {20, 100}) {
+    EXPECT_TRUE(near(pixels.pixel(40, y), {1.0f, 0.0f, 0.0f, 1.0f}))
+        << "row " << y << ": " << rgb(pixels.pixel(40, y));
+  }
 }
 
 TEST_F(GlToolkit, InterfaceBatchStartsANewDrawOnlyWhenTheTextureChanges) {

@@ -118,8 +118,7 @@ class SparseBackdropDrawing : public ::testing::Test {
     window_->pollEvents();
     size_ = window_->framebufferSize();
     glViewport(0, 0, size_.x, size_.y);
-    full_ = Backdrop::create(&error);
-    ASSERT_NE(full_, nullptr) << error;
+    full_ = Backdrop::create();
     sparse_ = SparseBackdrop::create(&error);
     ASSERT_NE(sparse_, nullptr) << error;
   }

@@ -27,12 +27,10 @@ constexpr int kSoftUnit = Backdrop::kSharpPerPass;
 
 }  // namespace
 
-std::unique_ptr<Backdrop> Backdrop::create(std::string* error) {
+std::unique_ptr<Backdrop> Backdrop::create() {
   std::unique_ptr<Backdrop> backdrop(new Backdrop());
-  // The fullest program uses every line of the sources, so a fault in them shows now; the others
-  // are built when a sky first needs them. Each costs the driver a megabyte or two, and most skies
-  // are drawn sparsely and never need one.
-  if (!backdrop->build(kSharpPerPass, kSoftPerPass, error)) return nullptr;
+  // No program yet: each is built when a sky first needs it. One costs the driver about a
+  // megabyte, and the game's skies are drawn sparsely and never need one.
   glGenVertexArrays(1, &backdrop->vao_);
   glGenBuffers(1, &backdrop->vertices_);
   glGenBuffers(1, &backdrop->indices_);
@@ -54,7 +52,7 @@ Backdrop::~Backdrop() {
 }
 
 ShaderProgram& Backdrop::program(std::size_t sharp, std::size_t soft) {
-  // From the sources create() built already, so it does not fail.
+  // The game's own sources, drawn in its tests with every line in use, so this does not fail.
   if (!programs_[sharp][soft].valid()) build(sharp, soft, nullptr);
   return programs_[sharp][soft];
 }

@@ -29,7 +29,7 @@ class Backdrop {
   // Corners of the soft layers' grid, in pixels apart at most.
   static constexpr int kSoftGridPixels = 32;
 
-  static std::unique_ptr<Backdrop> create(std::string* error);
+  static std::unique_ptr<Backdrop> create();
   ~Backdrop();
   Backdrop(const Backdrop&) = delete;
   Backdrop& operator=(const Backdrop&) = delete;

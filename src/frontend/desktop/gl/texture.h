@@ -1,4 +1,5 @@
-// An RGBA8 image in a GL texture. Move-only; the texture is deleted with the object.
+// An RGBA8 image, or a coverage image in one channel, in a GL texture. Move-only; the texture is
+// deleted with the object.
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -16,6 +17,8 @@ class Texture {
  public:
   Texture() = default;
   explicit Texture(const Image& image, TextureOptions options = {});
+  // Clamped and not mipmapped. Samples hold the coverage in red; see coverage().
+  explicit Texture(const CoverageImage& image);
   ~Texture();
   Texture(Texture&& other) noexcept;
   Texture& operator=(Texture&& other) noexcept;
@@ -26,6 +29,8 @@ class Texture {
   GLuint id() const { return id_; }
   int width() const { return width_; }
   int height() const { return height_; }
+  // The texture holds coverage alone: shaders read it as white with the red channel's alpha.
+  bool coverage() const { return coverage_; }
   void bind(int unit) const;
 
  private:
@@ -34,6 +39,7 @@ class Texture {
   GLuint id_ = 0;
   int width_ = 0;
   int height_ = 0;
+  bool coverage_ = false;
 };
 
 }  // namespace vx::desktop

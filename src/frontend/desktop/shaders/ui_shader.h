@@ -30,6 +30,7 @@ void main() {
 inline constexpr const char* kUiFragment = R"(#version 300 es
 precision highp float;
 uniform sampler2D uTexture;
+uniform bool uCoverage;  // the texture holds coverage in red alone: white with that alpha
 in vec2 vUv;
 in vec4 vColour;
 in vec2 vLocal;
@@ -47,7 +48,9 @@ void main() {
     float sweep = (angle < 0.0 ? angle + 6.28318531 : angle) / 6.28318531;
     if (sweep > vShape.y) coverage = 0.0;
   }
-  vec4 colour = texture(uTexture, vUv) * vColour;
+  vec4 texel = texture(uTexture, vUv);
+  if (uCoverage) texel = vec4(1.0, 1.0, 1.0, texel.r);
+  vec4 colour = texel * vColour;
   fragColour = vec4(colour.rgb, colour.a * coverage);
 }
 )";

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <iterator>
 
 namespace vx::desktop {
 namespace {
@@ -24,6 +23,7 @@ constexpr std::array<std::uint32_t, 13> kExtras = {0x2013, 0x2014, 0x2018, 0x201
 constexpr int kExtraFirst = kAsciiCount + kLatinCount;
 constexpr int kGlyphsPerSize = kExtraFirst + static_cast<int>(kExtras.size());
 constexpr int kAtlasWidth = 1024;
+constexpr std::size_t kNoGlyph = static_cast<std::size_t>(-1);
 
 // Index of a code point in one baked size, or that of '?' for anything not baked.
 int glyphIndex(std::uint32_t codepoint) {
@@ -86,14 +86,19 @@ std::vector<std::uint32_t> decodeUtf8(std::string_view text) {
 
 }  // namespace
 
+// Everything layout needs, taken from the font file while baking; the file itself (most of a
+// megabyte, mostly outlines of glyphs the game never draws) is not kept.
 struct FontAtlas::Font {
-  std::vector<unsigned char> file;
-  stbtt_fontinfo info{};
   float unitScale = 0.0f;  // font units to pixels at a pixel size of 1
   int ascent = 0, descent = 0, lineGap = 0;
   std::array<std::array<stbtt_packedchar, kGlyphsPerSize>, kBakeSizes.size()> baked{};
-  std::array<int, kGlyphsPerSize> glyphIds{};
   std::array<int, kGlyphsPerSize> advances{};
+  // Font units between each pair of baked glyphs, [previous * kGlyphsPerSize + next].
+  std::vector<std::int16_t> kerning;
+
+  float kern(std::size_t previous, std::size_t next) const {
+    return static_cast<float>(kerning[previous * kGlyphsPerSize + next]);
+  }
 };
 
 FontAtlas::FontAtlas() : font_(std::make_unique<Font>()) {}
@@ -105,8 +110,16 @@ std::unique_ptr<FontAtlas> FontAtlas::load(const std::string& path, std::string*
     if (error) *error = "cannot open font file " + path;
     return nullptr;
   }
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
+  // Read at the file's length, rather than grown a byte at a time to as much again.
+  in.seekg(0, std::ios::end);
+  std::vector<unsigned char> bytes(
+      static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+  in.seekg(0, std::ios::beg);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!in) {
+    if (error) *error = "cannot read font file " + path;
+    return nullptr;
+  }
   auto atlas = fromMemory(std::move(bytes), error);
   if (!atlas && error) *error = path + ": " + *error;
   return atlas;
@@ -116,20 +129,27 @@ std::unique_ptr<FontAtlas> FontAtlas::fromMemory(std::vector<unsigned char> font
                                                  std::string* error) {
   std::unique_ptr<FontAtlas> atlas(new FontAtlas());
   Font& font = *atlas->font_;
-  font.file = std::move(fontFile);
-  const int offset = font.file.empty() ? -1 : stbtt_GetFontOffsetForIndex(font.file.data(), 0);
-  if (offset < 0 || !stbtt_InitFont(&font.info, font.file.data(), offset)) {
+  stbtt_fontinfo info{};
+  const int offset = fontFile.empty() ? -1 : stbtt_GetFontOffsetForIndex(fontFile.data(), 0);
+  if (offset < 0 || !stbtt_InitFont(&info, fontFile.data(), offset)) {
     if (error) *error = "not a TrueType font";
     return nullptr;
   }
-  font.unitScale = stbtt_ScaleForPixelHeight(&font.info, 1.0f);
-  stbtt_GetFontVMetrics(&font.info, &font.ascent, &font.descent, &font.lineGap);
-  for (int i = 0; i < kGlyphsPerSize; ++i) {
-    font.glyphIds[static_cast<std::size_t>(i)] =
-        stbtt_FindGlyphIndex(&font.info, static_cast<int>(codepointOf(i)));
+  font.unitScale = stbtt_ScaleForPixelHeight(&info, 1.0f);
+  stbtt_GetFontVMetrics(&info, &font.ascent, &font.descent, &font.lineGap);
+  std::array<int, kGlyphsPerSize> glyphIds{};
+  for (std::size_t i = 0; i < glyphIds.size(); ++i) {
+    glyphIds[i] = stbtt_FindGlyphIndex(&info, static_cast<int>(codepointOf(static_cast<int>(i))));
     int lsb = 0;
-    stbtt_GetGlyphHMetrics(&font.info, font.glyphIds[static_cast<std::size_t>(i)],
-                           &font.advances[static_cast<std::size_t>(i)], &lsb);
+    stbtt_GetGlyphHMetrics(&info, glyphIds[i], &font.advances[i], &lsb);
+  }
+  // About two milliseconds for the pairs of two hundred glyphs, on the thread that bakes.
+  font.kerning.resize(glyphIds.size() * glyphIds.size());
+  for (std::size_t a = 0; a < glyphIds.size(); ++a) {
+    for (std::size_t b = 0; b < glyphIds.size(); ++b) {
+      font.kerning[a * glyphIds.size() + b] =
+          static_cast<std::int16_t>(stbtt_GetGlyphKernAdvance(&info, glyphIds[a], glyphIds[b]));
+    }
   }
 
   // The packer wants the extra code points as ints.
@@ -150,17 +170,12 @@ std::unique_ptr<FontAtlas> FontAtlas::fromMemory(std::vector<unsigned char> font
       ranges.push_back({kBakeSizes[s], 0, extras.data(), static_cast<int>(extras.size()),
                         font.baked[s].data() + kExtraFirst, 0, 0});
     }
-    const int packed = stbtt_PackFontRanges(&context, font.file.data(), 0, ranges.data(),
+    const int packed = stbtt_PackFontRanges(&context, fontFile.data(), 0, ranges.data(),
                                             static_cast<int>(ranges.size()));
     stbtt_PackEnd(&context);
     if (!packed) continue;
-    atlas->image_ = Image(kAtlasWidth, height);
+    atlas->image_ = {kAtlasWidth, height, std::move(coverage)};
     atlas->atlasSize_ = {static_cast<float>(kAtlasWidth), static_cast<float>(height)};
-    for (std::size_t i = 0; i < coverage.size(); ++i) {
-      atlas->image_.rgba[i * 4] = atlas->image_.rgba[i * 4 + 1] = atlas->image_.rgba[i * 4 + 2] =
-          255;
-      atlas->image_.rgba[i * 4 + 3] = coverage[i];
-    }
     return atlas;
   }
   if (error) *error = "font glyphs do not fit in the atlas";
@@ -179,15 +194,12 @@ float FontAtlas::ascent(float pixelSize) const {
 float FontAtlas::lineWidth(std::string_view line, float pixelSize) const {
   float width = 0.0f;
   const float scale = font_->unitScale * pixelSize;
-  int previous = -1;
+  std::size_t previous = kNoGlyph;
   for (std::uint32_t cp : decodeUtf8(line)) {
     const auto index = static_cast<std::size_t>(glyphIndex(cp));
-    const int glyph = font_->glyphIds[index];
-    if (previous >= 0) {
-      width += static_cast<float>(stbtt_GetGlyphKernAdvance(&font_->info, previous, glyph)) * scale;
-    }
+    if (previous != kNoGlyph) width += font_->kern(previous, index) * scale;
     width += static_cast<float>(font_->advances[index]) * scale;
-    previous = glyph;
+    previous = index;
   }
   return width;
 }
@@ -223,13 +235,10 @@ void FontAtlas::layoutLine(std::string_view line, float pixelSize, glm::vec2 bas
   const float bitmapScale = pixelSize / kBakeSizes[bake];
   const float scale = font_->unitScale * pixelSize;
   glm::vec2 pen = baselineStart;
-  int previous = -1;
+  std::size_t previous = kNoGlyph;
   for (std::uint32_t cp : decodeUtf8(line)) {
     const auto index = static_cast<std::size_t>(glyphIndex(cp));
-    const int glyph = font_->glyphIds[index];
-    if (previous >= 0) {
-      pen.x += static_cast<float>(stbtt_GetGlyphKernAdvance(&font_->info, previous, glyph)) * scale;
-    }
+    if (previous != kNoGlyph) pen.x += font_->kern(previous, index) * scale;
     const stbtt_packedchar& c = font_->baked[bake][index];
     if (c.x1 > c.x0 && c.y1 > c.y0) {
       out.push_back({pen + glm::vec2(c.xoff, c.yoff) * bitmapScale,
@@ -237,7 +246,7 @@ void FontAtlas::layoutLine(std::string_view line, float pixelSize, glm::vec2 bas
                      glm::vec2(c.x0, c.y0) / atlasSize_, glm::vec2(c.x1, c.y1) / atlasSize_});
     }
     pen.x += static_cast<float>(font_->advances[index]) * scale;
-    previous = glyph;
+    previous = index;
   }
 }
 

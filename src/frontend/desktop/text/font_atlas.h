@@ -1,5 +1,5 @@
-// A TrueType font baked into one RGBA atlas at a few pixel sizes, with layout and measuring that
-// need no GL (the atlas image is uploaded by the text renderer).
+// A TrueType font baked into one coverage atlas at a few pixel sizes, with layout and measuring
+// that need no GL (the atlas image is uploaded by the text renderer).
 #pragma once
 
 #include <cstdint>
@@ -51,17 +51,17 @@ class FontAtlas {
   void layoutLine(std::string_view line, float pixelSize, glm::vec2 baselineStart,
                   std::vector<PlacedGlyph>& out) const;
 
-  // White, with coverage in alpha; empty once released.
-  const Image& image() const { return image_; }
-  // Frees the image (megabytes) once it is uploaded; measuring and layout go on working.
-  void releaseImage() { image_ = Image(); }
+  // Glyph coverage, one byte a texel; empty once released.
+  const CoverageImage& image() const { return image_; }
+  // Frees the image (half a megabyte) once it is uploaded; measuring and layout go on working.
+  void releaseImage() { image_ = CoverageImage(); }
 
  private:
   struct Font;
   FontAtlas();
 
   std::unique_ptr<Font> font_;
-  Image image_;
+  CoverageImage image_;
   glm::vec2 atlasSize_{1.0f};
 };
 

@@ -4,8 +4,7 @@
 
 namespace vx::desktop {
 
-TextRenderer::TextRenderer(const FontAtlas& atlas)
-    : atlas_(atlas), texture_(atlas.image(), {false, false}) {}
+TextRenderer::TextRenderer(const FontAtlas& atlas) : atlas_(atlas), texture_(atlas.image()) {}
 
 void TextRenderer::draw(UiBatch& batch, std::string_view text, const UiRect& area,
                         const TextStyle& style) {

@@ -51,19 +51,19 @@ void UiBatch::begin(glm::ivec2 framebufferSize) {
 }
 
 void UiBatch::rect(const UiRect& area, glm::vec4 colour, float cornerRadius) {
-  push(area, area, white_.id(), {0.0f, 0.0f, 1.0f, 1.0f}, colour, cornerRadius, 1.0f);
+  push(area, area, white_, {0.0f, 0.0f, 1.0f, 1.0f}, colour, cornerRadius, 1.0f);
 }
 
 void UiBatch::image(const UiRect& area, const Texture& texture, glm::vec4 tint, glm::vec4 uv,
                     float cornerRadius) {
-  push(area, area, texture.id(), uv, tint, cornerRadius, 1.0f);
+  push(area, area, texture, uv, tint, cornerRadius, 1.0f);
 }
 
 void UiBatch::filled(const UiRect& area, float amount, FillMethod method, glm::vec4 colour,
                      const Texture* texture, float cornerRadius) {
   const float t = std::clamp(amount, 0.0f, 1.0f);
   if (t <= 0.0f) return;
-  const GLuint id = texture ? texture->id() : white_.id();
+  const Texture& shown = texture ? *texture : white_;
   UiRect visible = area;
   glm::vec4 uv(0.0f, 0.0f, 1.0f, 1.0f);
   switch (method) {
@@ -86,17 +86,17 @@ void UiBatch::filled(const UiRect& area, float amount, FillMethod method, glm::v
       uv.y = 1.0f - t;
       break;
     case FillMethod::Radial:
-      push(area, area, id, uv, colour, cornerRadius, t >= 1.0f ? 1.0f : t);
+      push(area, area, shown, uv, colour, cornerRadius, t >= 1.0f ? 1.0f : t);
       return;
   }
-  push(area, visible, id, uv, colour, cornerRadius, 1.0f);
+  push(area, visible, shown, uv, colour, cornerRadius, 1.0f);
 }
 
-void UiBatch::push(const UiRect& area, const UiRect& visible, GLuint texture, glm::vec4 uv,
+void UiBatch::push(const UiRect& area, const UiRect& visible, const Texture& texture, glm::vec4 uv,
                    glm::vec4 colour, float cornerRadius, float radialAmount) {
   if (visible.width <= 0.0f || visible.height <= 0.0f) return;
-  if (runs_.empty() || runs_.back().texture != texture) {
-    runs_.push_back({texture, vertices_.size(), 0});
+  if (runs_.empty() || runs_.back().texture != texture.id()) {
+    runs_.push_back({texture.id(), texture.coverage(), vertices_.size(), 0});
   }
   const glm::vec2 half(area.width * 0.5f, area.height * 0.5f);
   const glm::vec2 centre(area.x + half.x, area.y + half.y);
@@ -134,7 +134,13 @@ void UiBatch::flush() {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                vertices_.data(), GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
+  bool coverage = false;
+  program_.set("uCoverage", 0);
   for (const Run& run : runs_) {
+    if (run.coverage != coverage) {
+      coverage = run.coverage;
+      program_.set("uCoverage", coverage ? 1 : 0);
+    }
     glBindTexture(GL_TEXTURE_2D, run.texture);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
     ++drawCalls_;

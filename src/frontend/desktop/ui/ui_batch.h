@@ -56,13 +56,14 @@ class UiBatch {
   };
   struct Run {
     GLuint texture;
+    bool coverage;
     std::size_t first;
     std::size_t count;
   };
 
   UiBatch() = default;
   // `visible` is the part of `area` to emit; the rounded shape stays that of the whole area.
-  void push(const UiRect& area, const UiRect& visible, GLuint texture, glm::vec4 uv,
+  void push(const UiRect& area, const UiRect& visible, const Texture& texture, glm::vec4 uv,
             glm::vec4 colour, float cornerRadius, float radialAmount);
   void flush();
 
