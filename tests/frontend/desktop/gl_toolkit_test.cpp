@@ -445,7 +445,7 @@ TEST_F(GlToolkit, InterfaceBatchStartsANewDrawOnlyWhenTheTextureChanges) {
 }
 
 // Square and oblong, powers of two and odd sides (where a level's texels straddle the ones
-// above), down to a single texel: within one step of the driver's rounding everywhere.
+// above), down to a single texel: the whole chain the same as the driver's, to the bit.
 TEST_F(GlToolkit, MipLevelsMadeOnTheCpuMatchTheDriversOwn) {
   for (const auto& [width, height] :
        std::vector<std::pair<int, int>>{{16, 16}, {64, 8}, {37, 23}, {12, 16}, {1, 7}, {5, 1}}) {
@@ -457,17 +457,15 @@ TEST_F(GlToolkit, MipLevelsMadeOnTheCpuMatchTheDriversOwn) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.rgba.data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    // Each level from the driver's level above, so rounding does not add up down the chain.
-    Image above = image;
-    for (int level = 1; above.width > 1 || above.height > 1; ++level) {
-      const Image ours = nextMipLevel(above);
+    Image ours = image;
+    for (int level = 1; ours.width > 1 || ours.height > 1; ++level) {
+      ours = nextMipLevel(ours);
       const Image theirs = readMipLevel(texture, level, ours.width, ours.height);
       ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
       int worst = 0;
       for (std::size_t i = 0; i < ours.rgba.size(); ++i)
         worst = std::max(worst, std::abs(ours.rgba[i] - theirs.rgba[i]));
-      EXPECT_LE(worst, 1) << width << "x" << height << ", level " << level;
-      above = theirs;
+      EXPECT_EQ(worst, 0) << width << "x" << height << ", level " << level;
     }
     glDeleteTextures(1, &texture);
   }

@@ -9,9 +9,11 @@
 namespace vx::desktop {
 namespace {
 
-TEST(MipLevels, EvenSidesAverageEachTwoByTwoBlock) {
+TEST(MipLevels, EvenSidesBlendEachTwoByTwoBlockRowsFirst) {
   Image image(4, 2);
-  const std::uint8_t block[4] = {10, 20, 30, 41};  // mean 25.25: rounds to 25
+  // Each row's pair rounded (15, 36), then the two rows (25.5 up to 26), as the driver rounds:
+  // not the block's mean, 25.25.
+  const std::uint8_t block[4] = {10, 20, 30, 41};
   for (int i = 0; i < 4; ++i) {
     const int x = i % 2, y = i / 2;
     for (int channel = 0; channel < 4; ++channel)
@@ -21,7 +23,7 @@ TEST(MipLevels, EvenSidesAverageEachTwoByTwoBlock) {
   const Image next = nextMipLevel(image);
   ASSERT_EQ(next.width, 2);
   ASSERT_EQ(next.height, 1);
-  EXPECT_EQ(next.pixel(0, 0), glm::u8vec4(25, 25, 25, 25));
+  EXPECT_EQ(next.pixel(0, 0), glm::u8vec4(26, 26, 26, 26));
   EXPECT_EQ(next.pixel(1, 0), glm::u8vec4(255, 0, 0, 0));
 }
 

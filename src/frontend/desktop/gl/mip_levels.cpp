@@ -7,11 +7,12 @@
 namespace vx::desktop {
 namespace {
 
-// Where a destination texel's centre falls between two source texels along one side.
+// Where a destination texel's centre falls between two source texels along one side, and the
+// far one's weight in 256ths, as the driver's linear filter quantises it.
 struct Tap {
   int near = 0;
   int far = 0;
-  float weight = 0;  // of `far`
+  int weight = 0;
 };
 
 Tap tapFor(int index, int fromSize, int toSize) {
@@ -22,12 +23,14 @@ Tap tapFor(int index, int fromSize, int toSize) {
   Tap tap;
   tap.near = std::clamp(static_cast<int>(below), 0, fromSize - 1);
   tap.far = std::clamp(static_cast<int>(below) + 1, 0, fromSize - 1);
-  tap.weight = at - below;
+  tap.weight = static_cast<int>((at - below) * 256.0f + 0.5f);
   return tap;
 }
 
-// Sides that halve exactly (the usual case) sample each 2x2 block at its centre: its mean,
-// rounded as the float path rounds it.
+// One rounded step of the filter in eight-bit fixed point: across, then down.
+int lerp(int a, int b, int weight) { return (a * (256 - weight) + b * weight + 128) >> 8; }
+
+// Sides that halve exactly (the usual case) put each texel halfway between two on both axes.
 Image halvedExactly(const Image& level) {
   Image next(level.width / 2, level.height / 2);
   const std::size_t stride = static_cast<std::size_t>(level.width) * 4;
@@ -37,8 +40,9 @@ Image halvedExactly(const Image& level) {
     std::uint8_t* out = &next.rgba[static_cast<std::size_t>(y) * next.width * 4];
     for (int x = 0; x < next.width * 4; x += 4, top += 8, bottom += 8, out += 4) {
       for (int channel = 0; channel < 4; ++channel) {
-        const int sum = top[channel] + top[channel + 4] + bottom[channel] + bottom[channel + 4];
-        out[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+        const int upper = (top[channel] + top[channel + 4] + 1) >> 1;
+        const int lower = (bottom[channel] + bottom[channel + 4] + 1) >> 1;
+        out[channel] = static_cast<std::uint8_t>((upper + lower + 1) >> 1);
       }
     }
   }
@@ -65,10 +69,9 @@ Image nextMipLevel(const Image& level) {
       const std::uint8_t* c = texel(column.near, row.far);
       const std::uint8_t* d = texel(column.far, row.far);
       for (int channel = 0; channel < 4; ++channel) {
-        const float top = a[channel] + (b[channel] - a[channel]) * column.weight;
-        const float bottom = c[channel] + (d[channel] - c[channel]) * column.weight;
-        const float value = top + (bottom - top) * row.weight;
-        out[channel] = static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
+        const int upper = lerp(a[channel], b[channel], column.weight);
+        const int lower = lerp(c[channel], d[channel], column.weight);
+        out[channel] = static_cast<std::uint8_t>(lerp(upper, lower, row.weight));
       }
       out += 4;
     }

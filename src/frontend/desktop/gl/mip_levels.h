@@ -9,7 +9,9 @@ namespace vx::desktop {
 
 // The next level down: each side halved (rounded down, at least 1), every texel the bilinear
 // sample of `level` at its centre, as a linear blit from the whole level to the whole next one
-// samples it. Even sides make that the mean of a 2x2 block.
+// samples it: in eight-bit steps with weights in 256ths, rounded across and then down, so the
+// levels match the driver's to the bit. Even sides make that the rounded mean of each row's pair,
+// then of the two rows.
 Image nextMipLevel(const Image& level);
 
 }  // namespace vx::desktop
