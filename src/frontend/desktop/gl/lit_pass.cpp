@@ -37,18 +37,17 @@ void pointAtInstances() {
 std::unique_ptr<LitPass> LitPass::create(std::string* error) {
   std::unique_ptr<LitPass> pass(new LitPass());
   for (const bool lighting : {true, false}) {
-    const std::string header =
-        std::string("#version 300 es\n#define LIGHTING ") + (lighting ? "1\n" : "0\n");
-    ShaderProgram& program = lighting ? pass->lit_ : pass->unlit_;
-    program =
-        ShaderProgram::build(header + shaders::kLitVertex, header + shaders::kLitFragment, error);
-    if (!program.valid()) return nullptr;
+    for (const bool textured : {true, false}) {
+      const std::string header = std::string("#version 300 es\n#define LIGHTING ") +
+                                 (lighting ? "1" : "0") + "\n#define TEXTURED " +
+                                 (textured ? "1" : "0") + "\n";
+      ShaderProgram& program = pass->programs_[lighting][textured];
+      program =
+          ShaderProgram::build(header + shaders::kLitVertex, header + shaders::kLitFragment, error);
+      if (!program.valid()) return nullptr;
+    }
   }
-  pass->program_ = &pass->lit_;
   glGenBuffers(1, &pass->instanceBuffer_);
-  Image white(1, 1);
-  white.setPixel(0, 0, glm::vec4(1.0f));
-  pass->blank_ = Texture(white, {false, false});
   return pass;
 }
 
@@ -73,18 +72,21 @@ void LitPass::begin(const LitFrame& frame) {
   glCullFace(GL_BACK);
   glFrontFace(kFrontFace);
   glDisable(GL_BLEND);
-  program_ = frame.lighting ? &lit_ : &unlit_;
-  ShaderProgram& program = *program_;
-  program.use();
-  program.set("uViewProjection", frame.viewProjection);
-  program.set("uCameraPosition", frame.cameraPosition);
-  program.set("uLightDirection", glm::normalize(frame.lightDirection));
-  program.set("uLightColour", frame.lightColour);
-  program.set("uAmbient", frame.ambient);
-  program.set("uFogColour", frame.fogColour);
-  program.set("uFogDensity", frame.fogDensity);
-  program.set("uFogStart", frame.fogStart);
-  program.set("uMainTexture", 0);
+  lighting_ = frame.lighting;
+  for (const bool textured : {true, false}) {
+    ShaderProgram& program = programs_[lighting_][textured];
+    program.use();
+    program.set("uViewProjection", frame.viewProjection);
+    program.set("uCameraPosition", frame.cameraPosition);
+    program.set("uLightDirection", glm::normalize(frame.lightDirection));
+    program.set("uLightColour", frame.lightColour);
+    program.set("uAmbient", frame.ambient);
+    program.set("uFogColour", frame.fogColour);
+    program.set("uFogDensity", frame.fogDensity);
+    program.set("uFogStart", frame.fogStart);
+    if (textured) program.set("uMainTexture", 0);
+  }
+  inUse_ = &programs_[lighting_][false];
 }
 
 void LitPass::draw(const GpuMesh& mesh, const glm::mat4& model, const LitMaterial& material) {
@@ -95,8 +97,12 @@ void LitPass::draw(const GpuMesh& mesh, const glm::mat4& model, const LitMateria
 void LitPass::drawInstances(const GpuMesh& mesh, const Texture* texture,
                             const std::vector<LitInstance>& instances) {
   if (!mesh.valid() || instances.empty()) return;
-  program_->set("uUseTexture", texture ? 1 : 0);
-  (texture ? *texture : blank_).bind(0);
+  ShaderProgram* wanted = &programs_[lighting_][texture != nullptr];
+  if (wanted != inUse_) {
+    wanted->use();
+    inUse_ = wanted;
+  }
+  if (texture) texture->bind(0);
   mesh.bind();
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(LitInstance)),

@@ -66,13 +66,13 @@ class LitPass {
 
  private:
   LitPass() = default;
-  ShaderProgram lit_;
-  ShaderProgram unlit_;
-  ShaderProgram* program_ = nullptr;  // the one begin() chose
+  // By lighting, then by texture. Untextured materials, most of them, draw with a program that
+  // declares no sampler: it makes no lookup, and which texture happens to be bound cannot give a
+  // software renderer another variant of it to compile mid-game.
+  ShaderProgram programs_[2][2];
+  bool lighting_ = true;  // what begin() chose
+  const ShaderProgram* inUse_ = nullptr;
   GLuint instanceBuffer_ = 0;
-  // Bound where a material has no texture: a software renderer compiles its shaders for the
-  // textures bound, so leaving whatever was last bound would give it more to compile mid-game.
-  Texture blank_;
   std::vector<LitInstance> one_;
 };
 

@@ -2,7 +2,8 @@
 // ignores the light, an optional texture with offset and scale, and exponential fog by distance
 // that fades distant objects into the backdrop colour. The sources start after the version line:
 // the pass prepends `#define LIGHTING 1`, or 0 for unlit and glowing materials, which skip the
-// light's arithmetic altogether (a software renderer pays for every instruction at every pixel).
+// light's arithmetic altogether, and `#define TEXTURED 1` or 0. A software renderer pays for every
+// instruction at every pixel, and a texture lookup behind a uniform's `if` is still made.
 #pragma once
 
 namespace vx::desktop::shaders {
@@ -21,20 +22,24 @@ layout(location = 13) in vec4 aTextureTransform;  // offset, scale
 uniform mat4 uViewProjection;
 out vec3 vWorldPosition;
 out vec3 vNormal;
-out vec2 vUv;
 flat out vec4 vColour;
 flat out vec3 vEmission;
 flat out vec2 vSurface;
+#if TEXTURED
+out vec2 vUv;
 flat out vec4 vTextureTransform;
+#endif
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vWorldPosition = world.xyz;
   vNormal = aNormalMatrix * aNormal;
-  vUv = aUv;
   vColour = aColour;
   vEmission = aEmission;
   vSurface = aSurface;
+#if TEXTURED
+  vUv = aUv;
   vTextureTransform = aTextureTransform;
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
@@ -44,24 +49,26 @@ precision highp float;
 uniform vec3 uLightDirection;  // the way the light travels, normalised
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
-uniform int uUseTexture;
-uniform sampler2D uMainTexture;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColour;
 uniform float uFogDensity;
 uniform float uFogStart;
 in vec3 vWorldPosition;
 in vec3 vNormal;
-in vec2 vUv;
 flat in vec4 vColour;
 flat in vec3 vEmission;
 flat in vec2 vSurface;
+#if TEXTURED
+uniform sampler2D uMainTexture;
+in vec2 vUv;
 flat in vec4 vTextureTransform;
+#endif
 out vec4 fragColour;
 void main() {
   vec4 base = vColour;
-  if (uUseTexture != 0)
-    base *= texture(uMainTexture, vUv * vTextureTransform.zw + vTextureTransform.xy);
+#if TEXTURED
+  base *= texture(uMainTexture, vUv * vTextureTransform.zw + vTextureTransform.xy);
+#endif
 #if LIGHTING
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
