@@ -405,7 +405,7 @@ MeshData collectibleStar() {
   return mesh;
 }
 
-MeshData jelly() {
+MeshData jelly(int segments) {
   // Bell profile from the crown down to a flared rim, then under the bell back to the axis.
   MeshData mesh = revolve(smoothProfile({{0.0f, 0.42f},
                                          {0.18f, 0.39f},
@@ -416,9 +416,9 @@ MeshData jelly() {
                                          {0.42f, -0.08f},
                                          {0.2f, -0.04f},
                                          {0.0f, -0.03f}}),
-                          24);
+                          segments);
   constexpr int kSpikes = 8;
-  const MeshData spike = cylinder(0.06f, 0.0f, 0.5f, 8);
+  const MeshData spike = cylinder(0.06f, 0.0f, 0.5f, std::max(segments / 3, 4));
   for (int i = 0; i < kSpikes; ++i) {
     const float a = 2.0f * kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(kSpikes);
     const float length = (i % 2 == 0) ? 1.0f : 0.75f;
@@ -470,7 +470,10 @@ std::optional<MeshData> buildMesh(std::string_view id, MeshDetail detail) {
   if (id == "ship") return spaceship();
   if (id == "asteroid") return asteroid(1);
   if (id == "star") return collectibleStar();
-  if (id == "jelly") return jelly();
+  // A jelly's rim is most of its outline, so it keeps every segment until it is small. A rock
+  // keeps all of its lumps: a coarser icosahedron would have only some, and the rock would shrink
+  // on one side as it came near and changed detail.
+  if (id == "jelly") return jelly(detail == MeshDetail::Low ? 12 : 24);
   if (id == "droid") return droid(cut(24, 8));
   return std::nullopt;
 }

@@ -31,8 +31,8 @@ MeshData spaceship();
 MeshData asteroid(std::uint32_t seed);
 // A five-pointed star with bevelled faces, facing -z.
 MeshData collectibleStar();
-// A bell-shaped dome over a ring of hanging spikes.
-MeshData jelly();
+// A bell-shaped dome over a ring of hanging spikes; `segments` around the bell.
+MeshData jelly(int segments = 24);
 // A ball with an eye facing -z and a tilted halo ring; `segments` around its body.
 MeshData droid(int segments = 24);
 

@@ -92,6 +92,8 @@ TEST(MeshLibrary, RoundShapesShedMostOfTheirTrianglesAtLowDetail) {
     EXPECT_LE(buildMesh(id, MeshDetail::Low)->triangleCount() * 5,
               buildMesh(id, MeshDetail::Full)->triangleCount());
   }
+  EXPECT_LE(buildMesh("jelly", MeshDetail::Low)->triangleCount() * 2,
+            buildMesh("jelly", MeshDetail::Full)->triangleCount());
 }
 
 class ClosedMesh : public ::testing::TestWithParam<std::string_view> {};
