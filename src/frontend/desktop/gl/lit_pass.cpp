@@ -86,7 +86,6 @@ void LitPass::begin(const LitFrame& frame) {
     program.set("uFogStart", frame.fogStart);
     if (textured) program.set("uMainTexture", 0);
   }
-  inUse_ = &programs_[lighting_][false];
 }
 
 void LitPass::draw(const GpuMesh& mesh, const glm::mat4& model, const LitMaterial& material) {
@@ -97,11 +96,7 @@ void LitPass::draw(const GpuMesh& mesh, const glm::mat4& model, const LitMateria
 void LitPass::drawInstances(const GpuMesh& mesh, const Texture* texture,
                             const std::vector<LitInstance>& instances) {
   if (!mesh.valid() || instances.empty()) return;
-  ShaderProgram* wanted = &programs_[lighting_][texture != nullptr];
-  if (wanted != inUse_) {
-    wanted->use();
-    inUse_ = wanted;
-  }
+  programs_[lighting_][texture != nullptr].use();
   if (texture) texture->bind(0);
   mesh.bind();
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);

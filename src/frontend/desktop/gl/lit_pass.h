@@ -71,7 +71,6 @@ class LitPass {
   // software renderer another variant of it to compile mid-game.
   ShaderProgram programs_[2][2];
   bool lighting_ = true;  // what begin() chose
-  const ShaderProgram* inUse_ = nullptr;
   GLuint instanceBuffer_ = 0;
   std::vector<LitInstance> one_;
 };
