@@ -244,6 +244,58 @@ TEST_F(GlToolkit, DrawsALitSceneBarAndLabelThatReadBackWhereExpected) {
   EXPECT_GT(left.z, left.x + 60) << "left side should show the blue cube";
 }
 
+TEST_F(GlToolkit, TexturedAndPlainMeshesTakeTurnsInOnePassEachWithItsOwnColour) {
+  std::string error;
+  auto lit = LitPass::create(&error);
+  ASSERT_NE(lit, nullptr) << error;
+  Image greenImage(2, 2);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 2; ++x) greenImage.setPixel(x, y, {0.0f, 1.0f, 0.0f, 1.0f});
+  }
+  const Texture green(greenImage, {false, false});
+  const GpuMesh cube(*buildMesh("box"));
+  const glm::vec3 eye(0.0f, 0.0f, -6.0f);
+  const float aspect = static_cast<float>(size_.x) / static_cast<float>(size_.y);
+  // No light, full ambient and no fog: what shows is the colour times the texture, exactly.
+  LitFrame frame;
+  frame.viewProjection =
+      projectionMatrix(glm::radians(50.0f), aspect, 0.1f, 100.0f) * viewMatrix(eye, {});
+  frame.cameraPosition = eye;
+  frame.lightColour = glm::vec3(0.0f);
+  frame.ambient = glm::vec3(1.0f);
+  const auto screenPixel = [&](glm::vec3 world) {
+    const glm::vec4 clip = frame.viewProjection * glm::vec4(world, 1.0f);
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return glm::ivec2(static_cast<int>((ndc.x * 0.5f + 0.5f) * static_cast<float>(size_.x)),
+                      static_cast<int>((0.5f - ndc.y * 0.5f) * static_cast<float>(size_.y)));
+  };
+  LitMaterial textured;
+  textured.texture = &green;
+  textured.specular = textured.rim = 0.0f;
+  LitMaterial plain = textured;
+  plain.texture = nullptr;
+  plain.colour = {1.0f, 0.0f, 0.0f, 1.0f};
+  const glm::vec3 places[] = {{-2.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}};
+  for (const bool lighting : {true, false}) {
+    SCOPED_TRACE(lighting ? "lit" : "unlit");
+    frame.lighting = lighting;
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    lit->begin(frame);
+    for (int i = 0; i < 3; ++i) {
+      lit->draw(cube, glm::translate(glm::mat4(1.0f), places[i]), i == 1 ? plain : textured);
+    }
+    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    const Image pixels = readFramebuffer(size_.x, size_.y);
+    for (int i = 0; i < 3; ++i) {
+      const glm::ivec2 at = screenPixel(places[i]);
+      const glm::u8vec4 seen = pixels.pixel(at.x, at.y);
+      const glm::u8vec4 wanted = i == 1 ? glm::u8vec4(255, 0, 0, 255) : glm::u8vec4(0, 255, 0, 255);
+      EXPECT_EQ(glm::ivec3(seen), glm::ivec3(wanted)) << "cube " << i;
+    }
+  }
+}
+
 TEST_F(GlToolkit, BackdropLayersAddUpOverWhateverWasThereEvenBeyondOnePass) {
   std::string error;
   auto backdrop = Backdrop::create();
