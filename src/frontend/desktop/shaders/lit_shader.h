@@ -69,11 +69,14 @@ void main() {
 #if TEXTURED
   base *= texture(uMainTexture, vUv * vTextureTransform.zw + vTextureTransform.xy);
 #endif
+  // The fog's distance and the way to the eye share one vector, so the compiler can share the
+  // dot product and square root the two take from it.
+  vec3 eye = uCameraPosition - vWorldPosition;
 #if LIGHTING
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 toLight = -uLightDirection;
-  vec3 toEye = normalize(uCameraPosition - vWorldPosition);
+  vec3 toEye = normalize(eye);
   float diffuse = max(dot(n, toLight), 0.0);
   // pow() is exp2(log2()) in a software renderer; squaring five times is x^32 for a fraction.
   float highlight = max(dot(n, normalize(toLight + toEye)), 0.0);
@@ -90,7 +93,7 @@ void main() {
 #else
   vec3 colour = base.rgb * uAmbient + vEmission;
 #endif
-  float distance = length(vWorldPosition - uCameraPosition);
+  float distance = length(eye);
   float fog = 1.0 - exp(-uFogDensity * max(distance - uFogStart, 0.0));
   fragColour = vec4(mix(colour, uFogColour, clamp(fog, 0.0, 1.0)), base.a);
 }
