@@ -72,6 +72,14 @@ Image readMipLevel(GLuint texture, int level, int width, int height) {
   return image;
 }
 
+// The pixel, counted from the top left, where `world` lands in a framebuffer of `size`.
+glm::ivec2 screenPixel(const glm::mat4& viewProjection, glm::ivec2 size, glm::vec3 world) {
+  const glm::vec4 clip = viewProjection * glm::vec4(world, 1.0f);
+  const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+  return glm::ivec2(static_cast<int>((ndc.x * 0.5f + 0.5f) * static_cast<float>(size.x)),
+                    static_cast<int>((0.5f - ndc.y * 0.5f) * static_cast<float>(size.y)));
+}
+
 float luminance(glm::u8vec4 p) { return 0.2126f * p.x + 0.7152f * p.y + 0.0722f * p.z; }
 
 int countLight(const Image& image, const UiRect& area, float threshold) {
@@ -229,13 +237,8 @@ TEST_F(GlToolkit, DrawsALitSceneBarAndLabelThatReadBackWhereExpected) {
   const glm::u8vec4 centre = pixels.pixel(size_.x / 2, size_.y / 2);
   EXPECT_GT(luminance(centre), 110.0f);
   // World +x is the right of the screen: the red cube is right, the blue one left.
-  auto screenPixel = [&](glm::vec3 world) {
-    const glm::vec4 clip = viewProjection * glm::vec4(world, 1.0f);
-    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    return glm::ivec2(static_cast<int>((ndc.x * 0.5f + 0.5f) * static_cast<float>(size_.x)),
-                      static_cast<int>((0.5f - ndc.y * 0.5f) * static_cast<float>(size_.y)));
-  };
-  const glm::ivec2 redAt = screenPixel(redCube), blueAt = screenPixel(blueCube);
+  const glm::ivec2 redAt = screenPixel(viewProjection, size_, redCube);
+  const glm::ivec2 blueAt = screenPixel(viewProjection, size_, blueCube);
   EXPECT_GT(redAt.x, size_.x * 3 / 4);
   EXPECT_LT(blueAt.x, size_.x / 4);
   const glm::u8vec4 right = pixels.pixel(redAt.x, redAt.y);
@@ -263,12 +266,6 @@ TEST_F(GlToolkit, TexturedAndPlainMeshesTakeTurnsInOnePassEachWithItsOwnColour) 
   frame.cameraPosition = eye;
   frame.lightColour = glm::vec3(0.0f);
   frame.ambient = glm::vec3(1.0f);
-  const auto screenPixel = [&](glm::vec3 world) {
-    const glm::vec4 clip = frame.viewProjection * glm::vec4(world, 1.0f);
-    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    return glm::ivec2(static_cast<int>((ndc.x * 0.5f + 0.5f) * static_cast<float>(size_.x)),
-                      static_cast<int>((0.5f - ndc.y * 0.5f) * static_cast<float>(size_.y)));
-  };
   LitMaterial textured;
   textured.texture = &green;
   textured.specular = textured.rim = 0.0f;
@@ -288,7 +285,7 @@ TEST_F(GlToolkit, TexturedAndPlainMeshesTakeTurnsInOnePassEachWithItsOwnColour) 
     ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     const Image pixels = readFramebuffer(size_.x, size_.y);
     for (int i = 0; i < 3; ++i) {
-      const glm::ivec2 at = screenPixel(places[i]);
+      const glm::ivec2 at = screenPixel(frame.viewProjection, size_, places[i]);
       const glm::u8vec4 seen = pixels.pixel(at.x, at.y);
       const glm::u8vec4 wanted = i == 1 ? glm::u8vec4(255, 0, 0, 255) : glm::u8vec4(0, 255, 0, 255);
       EXPECT_EQ(glm::ivec3(seen), glm::ivec3(wanted)) << "cube " << i;
