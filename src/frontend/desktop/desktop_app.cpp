@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <ctime>
 #include <future>
@@ -30,6 +31,15 @@ namespace {
 
 // Shaders compile and textures upload in the first frames; the benchmark leaves them out.
 constexpr int kWarmUpFrames = 30;
+
+// The value a share `p` of `values` lie at or below, the nearest one taken as it is.
+double percentile(std::vector<float> values, double p) {
+  if (values.empty()) return 0;
+  const auto at =
+      values.begin() + static_cast<std::ptrdiff_t>(p * static_cast<double>(values.size() - 1));
+  std::nth_element(values.begin(), at, values.end());
+  return *at;
+}
 
 std::uint64_t freshSeed() {
   std::random_device device;
@@ -225,13 +235,22 @@ bool DesktopApp::frame() {
   }
   if (finished && !options_.screenshot.empty()) saveScreenshot(options_.screenshot, screen_);
   window_->swapBuffers();
+  const auto shown = FrameClock::Clock::now();
+  if (framesRun_ > kWarmUpFrames && options_.benchmark) {
+    const double interval = std::chrono::duration<double, std::milli>(shown - lastShown_).count();
+    stats_.shownIntervalsMs.push_back(static_cast<float>(interval));
+    if (interval > stats_.longestShownIntervalMs) {
+      stats_.longestShownIntervalMs = interval;
+      stats_.longestShownFrame = framesRun_;
+    }
+  }
+  lastShown_ = shown;
   const double cpu = cpuMs(CLOCK_THREAD_CPUTIME_ID) - cpuAtStart;
   if (framesRun_ > kWarmUpFrames && cpu > stats_.busiestFrameCpuMs) {
     stats_.busiestFrameCpuMs = cpu;
     stats_.busiestFrame = framesRun_;
   }
-  const double wallMs =
-      std::chrono::duration<double, std::milli>(FrameClock::Clock::now() - start).count();
+  const double wallMs = std::chrono::duration<double, std::milli>(shown - start).count();
   if (framesRun_ > kWarmUpFrames && wallMs > stats_.longestFrameMs) {
     stats_.longestFrameMs = wallMs;
     stats_.longestFrame = framesRun_;
@@ -338,7 +357,10 @@ void DesktopApp::report() {
        << stats_.busiestFrame << " with " << stats_.busiestFrameCpuMs
        << " ms of main-thread CPU; longest frame " << stats_.longestFrame << " with "
        << stats_.longestFrameMs << " ms, " << stats_.longestFrameCpuMs
-       << " ms of CPU over all threads\n";
+       << " ms of CPU over all threads; pictures shown "
+       << percentile(stats_.shownIntervalsMs, 0.99) << " ms apart at the 99th percentile, "
+       << stats_.longestShownIntervalMs << " ms at most (frame " << stats_.longestShownFrame
+       << ")\n";
 }
 
 }  // namespace vx::desktop

@@ -8,6 +8,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -58,6 +59,12 @@ struct FrameStats {
   double longestFrameMs = 0;
   double longestFrameCpuMs = 0;
   int longestFrame = 0;
+  // From one picture shown to the next, how long each frame lasts for the player (a driver's
+  // own frame-time counter may read its clock part way through the swap, before the picture is
+  // finished). `longestShownFrame` is the frame whose picture came after the longest wait.
+  std::vector<float> shownIntervalsMs;
+  double longestShownIntervalMs = 0;
+  int longestShownFrame = 0;
 };
 
 class DesktopApp {
@@ -131,6 +138,7 @@ class DesktopApp {
   MenuFocus focus_;
   FrameClock clock_;
   FrameClock::Clock::time_point lastFrame_{};
+  FrameClock::Clock::time_point lastShown_{};
   FrameClock::Clock::time_point measuredFrom_{};
   glm::ivec2 screen_{0};
   int framesRun_ = 0;
