@@ -237,12 +237,8 @@ bool DesktopApp::frame() {
   window_->swapBuffers();
   const auto shown = FrameClock::Clock::now();
   if (framesRun_ > kWarmUpFrames && options_.benchmark) {
-    const double interval = std::chrono::duration<double, std::milli>(shown - lastShown_).count();
-    stats_.shownIntervalsMs.push_back(static_cast<float>(interval));
-    if (interval > stats_.longestShownIntervalMs) {
-      stats_.longestShownIntervalMs = interval;
-      stats_.longestShownFrame = framesRun_;
-    }
+    stats_.shownIntervalsMs.push_back(
+        std::chrono::duration<float, std::milli>(shown - lastShown_).count());
   }
   lastShown_ = shown;
   const double cpu = cpuMs(CLOCK_THREAD_CPUTIME_ID) - cpuAtStart;
@@ -348,6 +344,8 @@ void DesktopApp::report() {
   const double seconds =
       std::chrono::duration<double>(FrameClock::Clock::now() - measuredFrom_).count();
   const double frames = stats_.frames;
+  const std::vector<float>& shown = stats_.shownIntervalsMs;
+  const auto longestShown = std::max_element(shown.begin(), shown.end());
   out_ << std::fixed << std::setprecision(1) << "frames " << stats_.frames << " at " << screen_.x
        << "x" << screen_.y << " in " << seconds << " s: " << frames / seconds << " fps; per frame "
        << static_cast<double>(stats_.drawCalls) / frames << " draw calls (scene "
@@ -357,10 +355,10 @@ void DesktopApp::report() {
        << stats_.busiestFrame << " with " << stats_.busiestFrameCpuMs
        << " ms of main-thread CPU; longest frame " << stats_.longestFrame << " with "
        << stats_.longestFrameMs << " ms, " << stats_.longestFrameCpuMs
-       << " ms of CPU over all threads; pictures shown "
-       << percentile(stats_.shownIntervalsMs, 0.99) << " ms apart at the 99th percentile, "
-       << stats_.longestShownIntervalMs << " ms at most (frame " << stats_.longestShownFrame
-       << ")\n";
+       << " ms of CPU over all threads; pictures shown " << percentile(shown, 0.99)
+       << " ms apart at the 99th percentile, "
+       << (longestShown == shown.end() ? 0.0f : *longestShown) << " ms at most (frame "
+       << kWarmUpFrames + 1 + (longestShown - shown.begin()) << ")\n";
 }
 
 }  // namespace vx::desktop

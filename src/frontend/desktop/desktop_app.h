@@ -61,10 +61,8 @@ struct FrameStats {
   int longestFrame = 0;
   // From one picture shown to the next, how long each frame lasts for the player (a driver's
   // own frame-time counter may read its clock part way through the swap, before the picture is
-  // finished). `longestShownFrame` is the frame whose picture came after the longest wait.
+  // finished): one for each frame after the warm-up, in order.
   std::vector<float> shownIntervalsMs;
-  double longestShownIntervalMs = 0;
-  int longestShownFrame = 0;
 };
 
 class DesktopApp {
