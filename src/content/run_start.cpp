@@ -1,6 +1,7 @@
 #include "content/run_start.h"
 
 #include "interface/ui_manager.h"
+#include "platform/input_actions.h"
 #include "platform/object.h"
 #include "platform/world.h"
 
@@ -13,11 +14,11 @@ void startRun(vx::World& world, Controls controls) {
   vx::Object* manager = world.findWithTag("ManagerUI");
   UIManager* ui = manager ? manager->get<UIManager>() : nullptr;
   if (!ui) return;
-  ui->PlayButton(ui->Level_Handler);
-  ui->ControlSelect(controls == Controls::Tilt ? 1 : 0);
+  vx::callFromOutside(*ui, "PlayButton", {ui->Level_Handler});
+  vx::callFromOutside(*ui, "ControlSelect", {std::int32_t{controls == Controls::Tilt ? 1 : 0}});
   // A driver's shortcut: the loading screen closes now instead of after its 4 seconds, so the
   // run is going from the next frame on.
-  ui->LoadingScreenFalse();
+  vx::callFromOutside(*ui, "LoadingScreenFalse");
 }
 
 }  // namespace game

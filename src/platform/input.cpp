@@ -65,6 +65,23 @@ void Input::release(Key k) {
   if (held_.erase(k) > 0) released_.insert(k);
 }
 
+std::uint32_t Input::maskOf(const std::set<Key>& keys) {
+  std::uint32_t mask = 0;
+  for (Key k : keys) mask |= 1u << static_cast<unsigned>(k);
+  return mask;
+}
+
+void Input::restoreKeys(std::uint32_t held, std::uint32_t pressed, std::uint32_t released) {
+  std::set<Key>* sets[] = {&held_, &pressed_, &released_};
+  const std::uint32_t masks[] = {held, pressed, released};
+  for (int i = 0; i < 3; ++i) {
+    sets[i]->clear();
+    for (const auto& [k, name] : kKeyNames) {
+      if (masks[i] & (1u << static_cast<unsigned>(k))) sets[i]->insert(k);
+    }
+  }
+}
+
 void Input::endFrame() {
   pressed_.clear();
   released_.clear();

@@ -2,10 +2,12 @@
 // Front ends (the window, the console) write it; components read it during the frame.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/math.h"
@@ -53,6 +55,8 @@ enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeR
 // on a touch screen. A front end that states nothing gets the interface with no such names.
 enum class DeviceControls { Unstated, KeyboardMousePad, Touch };
 
+class InputListener;
+
 class Input {
  public:
   // Acceleration in units of g; a full sideways tilt gives x near -1 or 1.
@@ -76,7 +80,21 @@ class Input {
   // Forgets this frame's presses and releases and the ended touches (the end of each frame).
   void endFrame();
 
+  // The keys and axes as a whole, for a replay to record and put back: bit n of a mask stands
+  // for the n-th Key.
+  std::uint32_t heldKeys() const { return maskOf(held_); }
+  std::uint32_t pressedKeys() const { return maskOf(pressed_); }
+  std::uint32_t releasedKeys() const { return maskOf(released_); }
+  void restoreKeys(std::uint32_t held, std::uint32_t pressed, std::uint32_t released);
+  const std::map<std::string, float, std::less<>>& axes() const { return axes_; }
+  void restoreAxes(std::map<std::string, float, std::less<>> axes) { axes_ = std::move(axes); }
+
+  // Hears what a front end does to the game besides setting this state (a recorder).
+  InputListener* listener = nullptr;
+
  private:
+  static std::uint32_t maskOf(const std::set<Key>& keys);
+
   std::map<std::string, float, std::less<>> axes_;
   std::set<Key> held_, pressed_, released_;
 };

@@ -58,6 +58,8 @@ class SettingsStore {
   std::string getString(std::string_view key, std::string_view fallback = {}) const;
   // The stored value itself, for the console; nullptr when absent.
   const Value* find(std::string_view key) const;
+  // Every stored value (what a replay starts from).
+  const SettingsBackend::Values& values() const { return values_; }
 
   void setInt(std::string_view key, std::int32_t value);
   void setFloat(std::string_view key, float value);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/input_actions.h"
 #include "platform/object.h"
 #include "platform/world.h"
 
@@ -71,6 +72,11 @@ Button& Button::bind(Component& target, std::string operation, std::vector<Value
 }
 
 void Button::click() {
+  OutsideAction action;
+  action.kind = OutsideAction::Kind::Click;
+  action.object = objectPlace(world(), object());
+  action.component = componentPlace(object(), *this);
+  OutsideScope outside(world(), action);
   if (!interactable || !isActiveAndEnabled()) return;
   runBindings(onClick);
 }
@@ -105,17 +111,29 @@ void tellEnabled(Object& widget, Event event) {
     if (components[i]->enabled()) event(*components[i]);
   }
 }
+
+OutsideAction pointerAction(OutsideAction::Kind kind, const Object& widget) {
+  OutsideAction action;
+  action.kind = kind;
+  action.object = objectPlace(widget.world(), widget);
+  return action;
+}
 }  // namespace
 
 void pointerDown(Object& widget) {
+  OutsideScope outside(widget.world(), pointerAction(OutsideAction::Kind::PointerDown, widget));
   tellEnabled(widget, [](Component& c) { c.onPointerDown(); });
 }
 
 void pointerUp(Object& widget) {
+  OutsideScope outside(widget.world(), pointerAction(OutsideAction::Kind::PointerUp, widget));
   tellEnabled(widget, [](Component& c) { c.onPointerUp(); });
 }
 
 void pointerDrag(Object& widget, Vec2 within) {
+  OutsideAction action = pointerAction(OutsideAction::Kind::PointerDrag, widget);
+  action.within = within;
+  OutsideScope outside(widget.world(), action);
   tellEnabled(widget, [within](Component& c) { c.onPointerDrag(within); });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/input_actions.h"
 #include "platform/type_info.h"
 
 namespace vx {
@@ -256,6 +257,7 @@ void World::runStarts() {
 }
 
 void World::frame(float unscaledSeconds) {
+  if (frameObserver_) frameObserver_->frameBegins(*this, unscaledSeconds);
   // 1. The clock.
   ++time_.frameCount;
   time_.unscaledDeltaTime = unscaledSeconds;
@@ -324,6 +326,7 @@ void World::frame(float unscaledSeconds) {
   loadRequestedScene();
 
   input_.endFrame();
+  if (frameObserver_) frameObserver_->frameEnded(*this);
 }
 
 void World::flushDestruction() {
@@ -422,6 +425,11 @@ void World::loadRequestedScene() {
 }
 
 void World::resizeScreen(int width, int height) {
+  OutsideAction action;
+  action.kind = OutsideAction::Kind::Resize;
+  action.width = width;
+  action.height = height;
+  OutsideScope outside(*this, action);
   input_.screenWidth = width;
   input_.screenHeight = height;
   forEachRunning(components_, [](Component& c) { c.onScreenResize(); });

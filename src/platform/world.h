@@ -30,6 +30,17 @@ struct WorldOptions {
   std::unique_ptr<SettingsStore> settings;  // in memory when empty
 };
 
+class World;
+
+// Hears every frame begin, with its input as the game will see it, and end (a replay's recorder
+// or checker).
+class FrameObserver {
+ public:
+  virtual ~FrameObserver() = default;
+  virtual void frameBegins(World& world, float unscaledSeconds) = 0;
+  virtual void frameEnded(World& world) = 0;
+};
+
 class World {
  public:
   explicit World(WorldOptions options = {});
@@ -90,6 +101,7 @@ class World {
   void frame(float unscaledSeconds);
   // Called in the frame's drawing phase (the window's renderer); headless runs leave it empty.
   void setDrawHook(std::function<void(World&)> hook) { drawHook_ = std::move(hook); }
+  void setFrameObserver(FrameObserver* observer) { frameObserver_ = observer; }
   // Loads a registered scene now (at start-up; during a frame ask scenes().load instead).
   bool loadScene(int index);
   bool loadScene(std::string_view name);
@@ -104,6 +116,7 @@ class World {
   Log& log() { return log_; }
   Random& random() { return random_; }
   SettingsStore& settings() { return *settings_; }
+  const SettingsStore& settings() const { return *settings_; }
   Sound& sound() { return sound_; }
   Overlay& overlay() { return overlay_; }
   Contacts& contacts() { return contacts_; }
@@ -139,6 +152,7 @@ class World {
   Scenes scenes_;
   Application application_;
   std::function<void(World&)> drawHook_;
+  FrameObserver* frameObserver_ = nullptr;
 
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<std::unique_ptr<Object>> templates_;

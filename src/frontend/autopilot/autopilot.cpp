@@ -6,6 +6,7 @@
 
 #include "core/player.h"
 #include "interface/ui_manager.h"
+#include "platform/input_actions.h"
 #include "platform/object.h"
 #include "platform/world.h"
 
@@ -95,11 +96,7 @@ void Autopilot::fire(float shipX) {
   hold(vx::Key::LeftAlt, laserHeld_, enemyAhead && cool);
 
   if (crowd >= 6 && player && player->NoOfBombs > 0) {
-    Player& ship = *findPlayer(world_);
-    if (const vx::OperationInfo* bomb = ship.typeInfo().operation("DestroyAllEnemies", 0)) {
-      bomb->call(ship, {});
-      ++summary_.bombsUsed;
-    }
+    if (vx::callFromOutside(*findPlayer(world_), "DestroyAllEnemies")) ++summary_.bombsUsed;
   }
 }
 
@@ -165,7 +162,7 @@ void Autopilot::drive() {
   if (player->ButtonOrTilt) {
     world_.input().acceleration.x = steer;
   } else {
-    player->inputX = steer;
+    vx::setFromOutside(*player, "inputX", steer);
   }
   fire(shipX);
 }

@@ -4,6 +4,7 @@
 
 #include "core/player.h"
 #include "interface/ui_manager.h"
+#include "platform/input_actions.h"
 #include "platform/object.h"
 #include "platform/world.h"
 
@@ -47,25 +48,26 @@ void RunNavigator::drive() {
     case Screen::Menu:
       if (!due(choices_.menuDelay)) return;
       // The newest galaxy it may play: the one after those already cleared.
-      ui->PlayButton(std::min(ui->Passed_Levels, kLastGalaxy));
+      vx::callFromOutside(*ui, "PlayButton", {std::min(ui->Passed_Levels, kLastGalaxy)});
       break;
     case Screen::ControlChoice:
       if (!due(choices_.menuDelay)) return;
-      ui->ControlSelect(choices_.controls == Controls::Tilt ? 1 : 0);
+      vx::callFromOutside(*ui, "ControlSelect",
+                          {std::int32_t{choices_.controls == Controls::Tilt ? 1 : 0}});
       break;
     case Screen::Dead:
       if (choices_.reviveDelay <= 0 || !due(choices_.reviveDelay)) return;
       if (ui->lives >= ui->livesRequired) {
-        ui->ResumeButton();
+        vx::callFromOutside(*ui, "ResumeButton");
         ++counts_.revives;
       } else {
-        ui->Restart_Button_Game();
+        vx::callFromOutside(*ui, "Restart_Button_Game");
         ++counts_.restarts;
       }
       break;
     case Screen::Cleared:
       if (!due(choices_.clearedDelay)) return;
-      ui->Main_Menu();
+      vx::callFromOutside(*ui, "Main_Menu");
       ++counts_.galaxiesCleared;
       break;
     case Screen::None:

@@ -6,6 +6,7 @@
 #include "frontend/desktop/input_mapping.h"
 #include "frontend/desktop/menu_focus.h"
 #include "interface/ui_manager.h"
+#include "platform/input_actions.h"
 #include "platform/object.h"
 #include "platform/world.h"
 
@@ -22,20 +23,17 @@ game::UIManager* manager(const vx::World& world) {
   return object ? object->get<game::UIManager>() : nullptr;
 }
 
-// Calls a registered operation without arguments; one that makes a routine starts it.
+// Calls a registered operation without arguments, as a front end's own act (a replay does it
+// again); one that makes a routine starts it.
 bool callOperation(vx::Component& component, std::string_view name) {
-  const vx::OperationInfo* op = component.typeInfo().operation(name, 0);
-  if (!op) return false;
-  vx::Invocation result = op->call(component, {});
-  if (op->makesRoutine) component.startRoutine(std::move(result.routine), std::string(name));
-  return true;
+  return vx::callFromOutside(component, name);
 }
 
 }  // namespace
 
 void togglePause(vx::World& world) {
   if (game::UIManager* ui = manager(world); ui && callOperation(*ui, "PauseButton")) return;
-  if (game::Player* player = ship(world)) player->Paused = !player->Paused;
+  if (game::Player* player = ship(world)) vx::setFromOutside(*player, "Paused", !player->Paused);
 }
 
 bool runPaused(const vx::World& world) {
@@ -81,7 +79,7 @@ bool dropBomb(vx::World& world) {
 }
 
 void setShipInputX(vx::World& world, float value) {
-  if (game::Player* player = ship(world)) player->inputX = value;
+  if (game::Player* player = ship(world)) vx::setFromOutside(*player, "inputX", value);
 }
 
 void tiltShipToward(vx::World& world, float targetX) {

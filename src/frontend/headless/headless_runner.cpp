@@ -7,18 +7,22 @@
 #include <string>
 #include <system_error>
 
+#include "content/game_build.h"
 #include "content/game_scene.h"
 #include "content/run_start.h"
 #include "frontend/autopilot/autopilot.h"
 #include "frontend/headless/console.h"
 #include "frontend/native/exit_signals.h"
+#include "frontend/replay/replay_check.h"
+#include "frontend/replay/replay_file.h"
 #include "platform/data_folder.h"
+#include "platform/replay_recorder.h"
 #include "platform/world.h"
 
 namespace headless {
 
 HeadlessRunner::HeadlessRunner(const LaunchOptions& options)
-    : frameTime_(options.frameTime), seed_(options.seed) {
+    : recordTo_(options.record), frameTime_(options.frameTime), seed_(options.seed) {
   vx::WorldOptions worldOptions;
   worldOptions.seed = options.seed;
   if (!options.memoryStore) {
@@ -39,11 +43,22 @@ HeadlessRunner::HeadlessRunner(const LaunchOptions& options)
     if (keeper_) keeper_->tick(world.settings(), world.log());
     if (vx::native::exitSignal() != 0) world.application().quit();
   });
+  // A recording starts before the scene is built, from the store as it was opened.
+  if (recordTo_) {
+    recorder_ = std::make_unique<vx::ReplayRecorder>(*world_, seed_, std::string(game::kGameBuild),
+                                                     frameTime_);
+  }
   game::registerScenes(*world_);
   world_->loadScene(game::kGameSceneIndex);
 }
 
 HeadlessRunner::~HeadlessRunner() = default;
+
+std::string HeadlessRunner::saveRecording() {
+  if (!recorder_ || !recordTo_) return {};
+  const std::string failed = game::writeReplayFile(*recordTo_, recorder_->replay());
+  return failed.empty() ? std::string() : "--record: " + failed;
+}
 
 int HeadlessRunner::run(std::istream& script, std::ostream& out, std::ostream& errors) {
   Console console(*world_, frameTime_);
@@ -62,7 +77,22 @@ int HeadlessRunner::autoplay(float seconds, std::ostream& out) {
   return 0;
 }
 
+namespace {
+int playReplay(const std::filesystem::path& file, bool verify, std::ostream& out,
+               std::ostream& errors) {
+  const vx::DecodedReplay read = game::readReplayFile(file);
+  if (!read.ok()) {
+    errors << "vantraxis: " << file.string() << " " << read.error << '\n';
+    return 2;
+  }
+  const game::ReplayCheck check = game::checkReplay(read.replay);
+  out << "replay: " << file.string() << '\n' << game::describeCheck(read.replay, check);
+  return verify && !check.matches() ? 1 : 0;
+}
+}  // namespace
+
 int runHeadless(const LaunchOptions& options, std::ostream& out, std::ostream& errors) {
+  if (options.replay) return playReplay(*options.replay, options.verify, out, errors);
   if (options.dataDir) {
     if (const std::string unusable = vx::prepareDataFolder(*options.dataDir); !unusable.empty()) {
       errors << "vantraxis: --data-dir: " << unusable << '\n';
@@ -89,9 +119,12 @@ int runHeadless(const LaunchOptions& options, std::ostream& out, std::ostream& e
     errors << "vantraxis: " << runner.folderInUse() << '\n';
     return 1;
   }
-  const int code = options.autoplay
-                       ? runner.autoplay(options.seconds, out)
-                       : runner.run(options.script == "-" ? std::cin : file, out, errors);
+  int code = options.autoplay ? runner.autoplay(options.seconds, out)
+                              : runner.run(options.script == "-" ? std::cin : file, out, errors);
+  if (const std::string failed = runner.saveRecording(); !failed.empty()) {
+    errors << "vantraxis: " << failed << '\n';
+    if (code == 0) code = 1;
+  }
   const int signal = vx::native::exitSignal();
   return signal != 0 ? vx::native::exitCodeFor(signal) : code;
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -13,8 +15,9 @@
 #include "platform/log.h"
 
 namespace vx {
+class ReplayRecorder;
 class World;
-}
+}  // namespace vx
 
 namespace headless {
 
@@ -33,6 +36,8 @@ class HeadlessRunner {
   int run(std::istream& script, std::ostream& out, std::ostream& errors);
   // Lets the autopilot play from the menu on for `seconds`, then prints what happened.
   int autoplay(float seconds, std::ostream& out);
+  // Writes what was played to the --record file; empty, or why it could not.
+  std::string saveRecording();
 
  private:
   // The settings store reports to this log for as long as it lives, and the folder stays locked
@@ -41,6 +46,8 @@ class HeadlessRunner {
   std::unique_ptr<vx::native::StoreKeeper> keeper_;
   std::string folderInUse_;
   std::unique_ptr<vx::World> world_;
+  std::unique_ptr<vx::ReplayRecorder> recorder_;
+  std::optional<std::filesystem::path> recordTo_;
   float frameTime_;
   std::uint64_t seed_;
 };

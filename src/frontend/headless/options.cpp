@@ -109,6 +109,23 @@ const std::vector<OptionSpec>& optionTable() {
          o.seconds = *seconds;
          return std::string();
        }},
+      {"--replay", true,
+       [](LaunchOptions& o, std::string_view value) {
+         if (value.empty()) return std::string("--replay needs a replay file");
+         o.replay = std::filesystem::path(value);
+         return std::string();
+       }},
+      {"--verify", false,
+       [](LaunchOptions& o, std::string_view) {
+         o.verify = true;
+         return std::string();
+       }},
+      {"--record", true,
+       [](LaunchOptions& o, std::string_view value) {
+         if (value.empty()) return std::string("--record needs a file to write");
+         o.record = std::filesystem::path(value);
+         return std::string();
+       }},
   };
   return table;
 }
@@ -125,12 +142,21 @@ ParsedOptions parseOptions(std::span<const std::string_view> args) {
   if (parsed.options.memoryStore && parsed.options.dataDir) {
     parsed.error = "--memory-store and --data-dir cannot be used together";
   }
+  if (parsed.options.replay &&
+      (parsed.options.autoplay || parsed.options.script != "-" || parsed.options.record)) {
+    parsed.error =
+        "--replay plays the file by itself and takes no --script, --autoplay or --record";
+  }
+  if (parsed.options.verify && !parsed.options.replay) {
+    parsed.error = "--verify checks a replay: give it one with --replay FILE";
+  }
   return parsed;
 }
 
 std::string usage() {
   return "usage: vantraxis --headless [options]\n"
          "       vantraxis --headless --autoplay [--seconds S] [--seed N]\n"
+         "       vantraxis --headless --replay FILE [--verify]\n"
          "\n"
          "Runs the game without a window, driven by a console script read line by line.\n"
          "\n"
@@ -142,6 +168,10 @@ std::string usage() {
          "  --frame-time S     seconds per frame (default 1/60)\n"
          "  --autoplay         the autopilot plays from the menu on; a summary is printed\n"
          "  --seconds S        how long the autopilot plays (default 60)\n"
+         "  --record FILE      write what was played to FILE, a replay (.vxr)\n"
+         "  --replay FILE      play a replay through and print what happened in it\n"
+         "  --verify           with --replay: exit 0 if it matched, 1 if it drifted,\n"
+         "                     2 if the file is not a replay\n"
          "  --help             print this text\n"
          "\n"
          "The same seed, script and stored progress give the same output, byte for byte.\n"

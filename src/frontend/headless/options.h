@@ -21,6 +21,9 @@ struct LaunchOptions {
   float frameTime = 1.0f / 60.0f;                // seconds of real time per frame
   bool autoplay = false;                         // the autopilot plays instead of a script
   float seconds = 60.0f;                         // how long the autopilot plays
+  std::optional<std::filesystem::path> replay;   // a replay to play through instead
+  bool verify = false;                           // the exit code says whether it matched
+  std::optional<std::filesystem::path> record;   // where to write what was played
 };
 
 struct ParsedOptions {
