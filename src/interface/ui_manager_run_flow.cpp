@@ -32,7 +32,8 @@ void show(const vx::Ref<vx::Object>& object, bool visible) {
   if (object) object->setActive(visible);
 }
 
-ZetAdsManager* ads() { return ZetAdsManager::Instance.get(); }
+// The manager serving this world's game (a replay being watched runs a world of its own).
+ZetAdsManager* ads(const vx::World& world) { return ZetAdsManager::servingIn(world); }
 
 // The menu's handler may sit on a hidden screen, so every object is searched, not just the
 // active ones.
@@ -50,8 +51,8 @@ vx::AudioSource* music(const vx::Ref<vx::Object>& holder) {
 // Leaving a run unloads this scene, and this manager with it, at once; the advertising manager
 // outlives the load, so it is the one asked to take the full-screen adverts down two seconds on,
 // in whichever scene is up by then.
-void scheduleAdsCleanup() {
-  if (ZetAdsManager* manager = ads()) {
+void scheduleAdsCleanup(const vx::World& world) {
+  if (ZetAdsManager* manager = ads(world)) {
     manager->invoke("DestroyInterstialAdFacebook", kAdsCleanupDelay);
     manager->invoke("RewardedVideoAdDestroy", kAdsCleanupDelay);
   }
@@ -69,7 +70,7 @@ void togglePause(UIManager& ui, Player& ship, bool buttonsAndAdverts) {
     if (!buttonsAndAdverts) return;
     ui.LrWasActive = ui.LRBtns && ui.LRBtns->activeSelf();
     show(ui.LRBtns, false);
-    if (ZetAdsManager* manager = ads()) manager->ShowInterstitial();
+    if (ZetAdsManager* manager = ads(ui.world())) manager->ShowInterstitial();
   } else {
     show(ui.ChallangesPannel, false);
     show(ship.restartScreen, false);
@@ -78,7 +79,7 @@ void togglePause(UIManager& ui, Player& ship, bool buttonsAndAdverts) {
     show(ui.MissilePanel, true);
     if (!buttonsAndAdverts) return;
     if (ui.LrWasActive) show(ui.LRBtns, true);
-    if (ZetAdsManager* manager = ads()) manager->DestroyInterstialAdFacebook();
+    if (ZetAdsManager* manager = ads(ui.world())) manager->DestroyInterstialAdFacebook();
   }
 }
 
@@ -89,7 +90,7 @@ void togglePause(UIManager& ui, Player& ship, bool buttonsAndAdverts) {
 // without a close (the player left the game, the network dropped it) was skipped too.
 vx::Routine watchRewardedVideo(UIManager& ui) {
   int framesGone = 0;
-  while (const ZetAdsManager* manager = ads()) {
+  while (const ZetAdsManager* manager = ads(ui.world())) {
     if (manager->m_reward_isValidated) {
       ui.earnedReward();
       ui.RewardGranted = true;
@@ -132,7 +133,7 @@ void UIManager::start() {
   show(gameController, false);
   FreshStartGame();
   for (const vx::Ref<vx::Object>& arrow : InstructionArrows) show(arrow, false);
-  if (ZetAdsManager* manager = ads()) manager->LoadBannerFacebook();
+  if (ZetAdsManager* manager = ads(world())) manager->LoadBannerFacebook();
   invoke("LoadOtherAds", kOtherAdsDelay);
 }
 
@@ -155,7 +156,7 @@ void UIManager::FreshStartGame() {
 }
 
 void UIManager::LoadOtherAds() {
-  if (ZetAdsManager* manager = ads()) {
+  if (ZetAdsManager* manager = ads(world())) {
     manager->LoadInterstitial();
     manager->LoadRewardedVideo();
   }
@@ -175,7 +176,7 @@ void UIManager::PlayButton(std::int32_t Level) {
   FirstObjective = Level;
   SecondObjective = Level;
   ThirdObjective = Level;
-  if (ZetAdsManager* manager = ads()) manager->DestroyBannerAdFacebook();
+  if (ZetAdsManager* manager = ads(world())) manager->DestroyBannerAdFacebook();
 }
 
 void UIManager::ControlSelect(std::int32_t control) {
@@ -299,7 +300,7 @@ void UIManager::ResumeIfLives() {
 void UIManager::TimeReset() { world().time().timeScale = 1; }
 
 void UIManager::EarnReward() {
-  ZetAdsManager* manager = ads();
+  ZetAdsManager* manager = ads(world());
   if (manager && manager->m_reward_isLoaded) {
     manager->ShowRewardedVideo();
     const auto& video = manager->rewardedVideoAd;
@@ -317,7 +318,7 @@ void UIManager::EarnReward() {
 }
 
 void UIManager::SeeInterstial() {
-  if (ZetAdsManager* manager = ads()) manager->ShowInterstitial();
+  if (ZetAdsManager* manager = ads(world())) manager->ShowInterstitial();
 }
 
 void UIManager::earnedReward() {
@@ -339,13 +340,13 @@ void UIManager::RewardNoNetworkFalse() { RewardNoNetwork = false; }
 void UIManager::Main_Menu() {
   SaveMaxScore(score);
   const std::int32_t advert = world().random().range(0, 5);
-  if (ZetAdsManager* manager = ads()) {
+  if (ZetAdsManager* manager = ads(world())) {
     if (advert == 4 && manager->m_reward_isLoaded) manager->ShowRewardedVideo();
     if (advert == 0) manager->ShowInterstitial();
   }
   world().settings().flush();
   stopAllRoutines();
-  scheduleAdsCleanup();
+  scheduleAdsCleanup(world());
   if (MenuHandler* handler = menu(world())) handler->ShowScreen(kMenuAfterRun);
 }
 
@@ -353,9 +354,9 @@ void UIManager::Restart_Button_Game() {
   SaveMaxScore(score);
   world().settings().flush();
   if (world().random().range(0, 3) < 2) {
-    if (ZetAdsManager* manager = ads()) manager->ShowInterstitial();
+    if (ZetAdsManager* manager = ads(world())) manager->ShowInterstitial();
   }
-  scheduleAdsCleanup();
+  scheduleAdsCleanup(world());
   if (MenuHandler* handler = menu(world())) handler->ShowScreen(kMenuReplay);
 }
 
@@ -369,7 +370,7 @@ void UIManager::QuitButton() {
 }
 
 void UIManager::DestroyAds() {
-  if (ZetAdsManager* manager = ads()) {
+  if (ZetAdsManager* manager = ads(world())) {
     manager->DestroyInterstialAdFacebook();
     manager->RewardedVideoAdDestroy();
   }

@@ -1,5 +1,6 @@
 #include "platform/input_actions.h"
 
+#include <exception>
 #include <utility>
 
 #include "platform/component.h"
@@ -40,16 +41,18 @@ std::int32_t componentPlace(const Object& object, const Component& component) {
   return -1;
 }
 
-namespace {
-
-OutsideAction aimedAt(OutsideAction::Kind kind, Component& component, std::string_view name) {
+OutsideAction actionOn(OutsideAction::Kind kind, Component& component, std::string_view name,
+                       std::vector<Value> values) {
   OutsideAction action;
   action.kind = kind;
   action.object = objectPlace(component.world(), component.object());
   action.component = componentPlace(component.object(), component);
   action.name = std::string(name);
+  action.values = std::move(values);
   return action;
 }
+
+namespace {
 
 bool call(Component& component, std::string_view operation, const std::vector<Value>& arguments) {
   const OperationInfo* op = component.typeInfo().operation(operation, arguments.size());
@@ -79,18 +82,16 @@ Component* componentAt(World& world, const OutsideAction& action) {
 bool callFromOutside(Component& component, std::string_view operation,
                      std::vector<Value> arguments) {
   if (!component.typeInfo().operation(operation, arguments.size())) return false;
-  OutsideAction action = aimedAt(OutsideAction::Kind::Call, component, operation);
-  action.values = arguments;
-  OutsideScope scope(component.world(), action);
+  OutsideScope scope(component.world(),
+                     actionOn(OutsideAction::Kind::Call, component, operation, arguments));
   return call(component, operation, arguments);
 }
 
 bool setFromOutside(Component& component, std::string_view field, Value value) {
   const FieldInfo* info = component.typeInfo().field(field);
   if (!info || !info->set) return false;
-  OutsideAction action = aimedAt(OutsideAction::Kind::Set, component, field);
-  action.values = {value};
-  OutsideScope scope(component.world(), action);
+  OutsideScope scope(component.world(),
+                     actionOn(OutsideAction::Kind::Set, component, field, {value}));
   return set(component, field, value);
 }
 
@@ -111,8 +112,12 @@ void repeatAction(World& world, const OutsideAction& action) {
       if (auto* button = dynamic_cast<Button*>(componentAt(world, action))) button->click();
       return;
     case Kind::Call:
-      if (Component* component = componentAt(world, action))
-        call(*component, action.name, action.values);
+      // An operation that threw when it was recorded throws again; the console went on then.
+      try {
+        if (Component* component = componentAt(world, action))
+          call(*component, action.name, action.values);
+      } catch (const std::exception&) {
+      }
       return;
     case Kind::Set:
       if (Component* component = componentAt(world, action); component && !action.values.empty())

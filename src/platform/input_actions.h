@@ -44,6 +44,10 @@ bool callFromOutside(Component& component, std::string_view operation,
 // Writes a registered field of `component` from outside; false when there is no such field.
 bool setFromOutside(Component& component, std::string_view field, Value value);
 
+// The action of calling (or writing) `name` on `component`, for OutsideScope.
+OutsideAction actionOn(OutsideAction::Kind kind, Component& component, std::string_view name,
+                       std::vector<Value> values);
+
 // Tells the world's listener, unless the game itself is acting (inside a frame, or inside an
 // action already heard). Returns whether the action is an outside one; the caller brackets the
 // action's effects with the returned scope so that what it sets off is not heard twice.

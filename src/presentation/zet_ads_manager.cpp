@@ -39,13 +39,22 @@ auto ZetAdsManager::handler(void (ZetAdsManager::*step)(A...)) {
 void ZetAdsManager::start() {
   // The manager of the first game scene serves every later one; the copy each reload builds
   // bows out before anything can reach it.
-  if (Instance && Instance.get() != this) {
+  if (servingIn(world())) {
     world().destroy(object());
     return;
   }
+  serving = true;
   Instance = vx::Ref<ZetAdsManager>(this);
   world().keepAcrossLoads(object());
   InitFacebookAds();
+}
+
+ZetAdsManager* ZetAdsManager::servingIn(const vx::World& world) {
+  if (Instance && &Instance->world() == &world) return Instance.get();
+  for (ZetAdsManager* manager : world.findObjectsOfType<ZetAdsManager>()) {
+    if (manager->serving) return manager;
+  }
+  return nullptr;
 }
 
 void ZetAdsManager::InitFacebookAds() { vx::ads::startUp(object()); }

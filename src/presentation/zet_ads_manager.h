@@ -19,6 +19,9 @@ inline constexpr const char* kRewardedVideoPlacementId = "738214509263841_947103
 class ZetAdsManager : public vx::Behaviour<ZetAdsManager> {
  public:
   static vx::Ref<ZetAdsManager> Instance;  // the one live manager
+  // The manager serving `world`: Instance, unless another world (a replay being watched) has
+  // its own.
+  static ZetAdsManager* servingIn(const vx::World& world);
 
   std::shared_ptr<vx::ads::Interstitial> interstitialAd;
   bool isLoaded = false;  // an interstitial finished loading and has not been shown since
@@ -28,6 +31,7 @@ class ZetAdsManager : public vx::Behaviour<ZetAdsManager> {
   vx::Orientation currentScreenOrientation = vx::Orientation::Portrait;
   std::shared_ptr<vx::ads::RewardedVideo> rewardedVideoAd;
   bool m_reward_isLoaded = false;
+  bool serving = false;  // this one serves its world; later copies bow out
   bool m_reward_didClose = false;
   // The network's server vouched for (or would not vouch for) the reward of the current
   // rewarded video, watched to its end; the game pays only on the first.

@@ -7,6 +7,7 @@
 #include "frontend/headless/argument_value.h"
 #include "frontend/headless/object_path.h"
 #include "platform/component.h"
+#include "platform/input_actions.h"
 #include "platform/object.h"
 #include "platform/type_info.h"
 
@@ -97,7 +98,11 @@ void set(CommandContext& ctx) {
   if (!info.set) {
     throw ScriptError("field " + target.typeInfo().name + "." + info.name + " is read-only");
   }
-  info.set(target, readArgument(ctx.world, ctx.args[1], info.kind));
+  const vx::Value value = readArgument(ctx.world, ctx.args[1], info.kind);
+  // A script's writes and calls are its player's acts: a recording keeps them.
+  vx::OutsideScope outside(ctx.world,
+                           vx::actionOn(vx::OutsideAction::Kind::Set, target, info.name, {value}));
+  info.set(target, value);
 }
 
 const vx::OperationInfo& operation(const vx::Component& target, std::string_view name,
@@ -130,6 +135,8 @@ void call(CommandContext& ctx) {
   for (std::size_t i = 0; i < op.parameters.size(); ++i) {
     arguments.push_back(readArgument(ctx.world, ctx.args[i + 1], op.parameters[i]));
   }
+  vx::OutsideScope outside(ctx.world,
+                           vx::actionOn(vx::OutsideAction::Kind::Call, target, op.name, arguments));
   vx::Invocation result;
   try {
     result = op.call(target, arguments);

@@ -5,6 +5,7 @@
 
 #include "content/game_scene.h"
 #include "platform/replay_player.h"
+#include "platform/state_hash.h"
 #include "platform/world.h"
 
 namespace game {
@@ -22,6 +23,7 @@ ReplayCheck checkReplay(const vx::Replay& replay) {
   check.seconds = world->time().unscaledTime;
   check.drift = player.driftFrame();
   check.checks = player.checksCompared();
+  check.lastHash = vx::stateHash(*world);
   return check;
 }
 

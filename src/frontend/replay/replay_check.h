@@ -14,9 +14,10 @@ namespace game {
 struct ReplayCheck {
   std::vector<RunResult> runs;
   std::int64_t frames = 0;
-  double seconds = 0;       // of real time played
-  std::int64_t drift = -1;  // the frame after which the state first differed, or -1
-  std::int64_t checks = 0;  // state checks compared
+  double seconds = 0;          // of real time played
+  std::int64_t drift = -1;     // the frame after which the state first differed, or -1
+  std::int64_t checks = 0;     // state checks compared
+  std::uint64_t lastHash = 0;  // of the state after the last frame
   bool matches() const { return drift < 0; }
 };
 
