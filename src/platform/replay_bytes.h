@@ -102,8 +102,9 @@ class ByteReader {
       failed_ = true;
       return {};
     }
-    std::string s(reinterpret_cast<const char*>(bytes_.data() + at_), size);
-    at_ += size;
+    const auto length = static_cast<std::size_t>(size);
+    std::string s(reinterpret_cast<const char*>(bytes_.data() + at_), length);
+    at_ += length;
     return s;
   }
   // A count of things each at least one byte long: more than the bytes left is a lie.
