@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/replay_offer.h"
 #include "content/screen_shake_switch.h"
 #include "content/volume_row.h"
 #include "content/widget_kit.h"
@@ -406,6 +407,11 @@ void buildRecords(vx::World& world, vx::Object& canvas, MenuHandler& menu) {
     vx::Object& right = widget(world, "Value", row, {{1, 0.5f}, {1, 0.5f}, {-40, 0}, {340, 100}});
     label(right, value, 60, colour);
   }
+  // The best runs kept as replays (the front end keeps them; a press with none kept says so).
+  watchButton(world, "WatchMostStars", records, {0.5f, 0}, {-250, 1250}, {460, 130},
+              "WATCH MOST STARS", 40, kWatchMostStars);
+  watchButton(world, "WatchBestDestruction", records, {0.5f, 0}, {250, 1250}, {460, 130},
+              "WATCH BEST DESTRUCTION", 36, kWatchBestDestruction);
   backButton(world, records, menu);
 }
 

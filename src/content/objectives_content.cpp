@@ -11,6 +11,7 @@
 #include "content/counter_icons.h"
 #include "content/objectives_panel_placement.h"
 #include "content/panel_closer.h"
+#include "content/replay_offer.h"
 #include "content/run_results_view.h"
 #include "content/widget_kit.h"
 #include "interface/manager_extension.h"
@@ -186,6 +187,8 @@ void buildLevelCleared(vx::World& world, UIManager& ui) {
   bigButton(world, "MenuButton", card, {{0.5f, 0}, {0.5f, 0}, {290, buttons}, {270, 130}},
             kMenuColour, "MENU", kRowFont)
       .bind(ui, "Main_Menu");
+  watchButton(world, "WatchButton", card, {0.5f, 0}, {0, buttons + 150}, {400, 110}, "WATCH",
+              kRowFont, kWatchLastRun);
   ui.LevelClearedTrans = panel;
 }
 

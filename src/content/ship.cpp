@@ -5,6 +5,7 @@
 #include "content/burst_look.h"
 #include "content/interface_content.h"
 #include "content/magnet_field_switch.h"
+#include "content/replay_offer.h"
 #include "content/restart_screen_view.h"
 #include "content/run_results_view.h"
 #include "content/shield_guard.h"
@@ -220,6 +221,8 @@ vx::Object& buildRestartScreen(vx::World& world, Player& player) {
     view.ui = *ui;
     view.summary = figures;
   }
+  watchButton(world, "WatchButton", results, {1, 1}, {-14, -14}, {220, 84}, "WATCH", 40,
+              kWatchLastRun);
 
   bindClick(actionButton(world, "RestartButton", card, 800, vx::Color::fromBytes(150, 70, 30, 240),
                          "RESTART"),

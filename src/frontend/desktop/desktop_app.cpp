@@ -24,6 +24,9 @@
 #include "frontend/desktop/ui_renderer.h"
 #include "frontend/desktop/window.h"
 #include "frontend/native/exit_signals.h"
+#include "frontend/replay/replay_file.h"
+#include "frontend/replay/replay_keeper.h"
+#include "frontend/replay/replay_viewer.h"
 #include "platform/world.h"
 
 namespace vx::desktop {
@@ -68,6 +71,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options, std::ostream& out, std::os
     : options_(options), out_(out), errors_(errors) {}
 
 DesktopApp::~DesktopApp() {
+  saveRecording();
   if (world_) world_->quitApplication();
 }
 
@@ -77,6 +81,7 @@ DesktopApp::Prepared DesktopApp::prepareGame(const DesktopOptions& options,
   prepared.fonts = UiFonts::load();
   vx::WorldOptions worldOptions;
   worldOptions.seed = options.seed ? *options.seed : freshSeed();
+  const std::uint64_t seed = worldOptions.seed;
   if (!options.memoryStore) {
     vx::native::StoreKeeper::Opened opened =
         vx::native::StoreKeeper::open(dataDir, *prepared.storeLog);
@@ -94,6 +99,10 @@ DesktopApp::Prepared DesktopApp::prepareGame(const DesktopOptions& options,
   // scaled monitor) resizes the loaded scene as a player's resize would.
   applyScreenSize(world, {options.width, options.height});
   world.input().controls = vx::DeviceControls::KeyboardMousePad;
+  // Every run is recorded, from the scene's first object on; the best are kept beside the store.
+  prepared.replays = std::make_unique<game::ReplayKeeper>(
+      world, seed, static_cast<float>(FrameClock::kStep),
+      options.memoryStore ? nullptr : game::folderShelf(dataDir));
   game::registerScenes(world);
   world.loadScene(game::kGameSceneIndex);
   return prepared;
@@ -118,6 +127,7 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
   app->keeper_ = std::move(prepared.keeper);
   app->folderInUse_ = std::move(prepared.folderInUse);
   app->world_ = std::move(prepared.world);
+  app->replays_ = std::move(prepared.replays);
   if (!app->window_) return nullptr;
   vx::World& world = *app->world_;
 
@@ -150,6 +160,14 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
   if (options.play) game::startRun(world, options.controls);
   if (options.autopilot)
     app->autopilot_ = std::make_unique<game::Autopilot>(world, options.controls);
+  if (!options.replay.empty()) {
+    vx::DecodedReplay read = game::readReplayFile(options.replay);
+    if (!read.ok()) {
+      *error = options.replay + " " + read.error;
+      return nullptr;
+    }
+    app->viewer_ = std::make_unique<game::ReplayViewer>(game::watchableOf(std::move(read.replay)));
+  }
   app->lastFrame_ = FrameClock::Clock::now();
   return app;
 }
@@ -162,6 +180,70 @@ bool DesktopApp::sceneRendererReady() {
   errors_ << "vantraxis: " << error << '\n';
   exitCode_ = 1;
   return false;
+}
+
+void DesktopApp::playFrame(const WindowInput& in, const Commands& commands, double elapsed) {
+  if (commands.shipInputX) setShipInputX(*world_, *commands.shipInputX);
+  const auto left = static_cast<std::size_t>(MouseButton::Left);
+  pointer_.update(*world_, in.mouse, in.mousePressed[left], in.mouseReleased[left],
+                  glm::vec2(screen_));
+  applyMenuKeys(*world_, commands, focus_, glm::vec2(screen_));
+  if (commands.pauseForFocus) pauseIfRunning(*world_);
+  // A paused game or one in the background may be closed without warning (a logout, a laptop
+  // that runs flat): what was played so far is saved before that.
+  const bool paused = runPaused(*world_);
+  if (in.focusLost || (paused && !wasPaused_)) world_->settings().flush();
+  wasPaused_ = paused;
+  if (commands.bomb) dropBomb(*world_);
+  if (commands.toggleFullscreen) window_->toggleFullscreen();
+  if (autopilot_) autopilot_->drive();
+
+  // Unattended runs step exactly once a frame, so the same seed gives the same pictures.
+  const int steps = unattended() ? 1 : clock_.stepsFor(elapsed);
+  for (int i = 0; i < steps; ++i) {
+    if (commands.cursorTrackX) tiltShipToward(*world_, *commands.cursorTrackX);
+    world_->frame(static_cast<float>(FrameClock::kStep));
+    replays_->afterFrame(*world_);
+  }
+  takeReplayRequest();
+}
+
+void DesktopApp::takeReplayRequest() {
+  std::string& request = world_->application().replayRequest;
+  if (request.empty()) return;
+  std::optional<game::Watchable> found = replays_->find(request);
+  request.clear();
+  if (!found) {
+    shotNotice_.note("No run kept to watch yet", secondsSince(FrameClock::Clock::now()));
+    return;
+  }
+  viewer_ = std::make_unique<game::ReplayViewer>(std::move(*found));
+}
+
+void DesktopApp::steerWatching(const WindowInput& in) {
+  const auto left = static_cast<std::size_t>(MouseButton::Left);
+  const glm::vec2 screen(screen_);
+  bool keyed = false;
+  for (std::size_t k = 0; k < in.keyPressed.size(); ++k) {
+    // Full screen and screenshots work while watching; any other key leaves.
+    const bool ownKey =
+        k == static_cast<std::size_t>(Key::F11) || k == static_cast<std::size_t>(Key::F12);
+    keyed |= in.keyPressed[k] && !ownKey;
+  }
+  const bool onBanner = WidgetPointer::target(viewer_->banner(), in.mouse, screen) != nullptr;
+  if (keyed || (in.mousePressed[left] && !onBanner)) {
+    viewer_->leave();
+    return;
+  }
+  bannerPointer_.update(viewer_->banner(), in.mouse, in.mousePressed[left], in.mouseReleased[left],
+                        screen);
+}
+
+void DesktopApp::saveRecording() {
+  if (options_.record.empty() || !replays_) return;
+  if (const std::string failed = game::writeReplayFile(options_.record, replays_->session());
+      !failed.empty())
+    errors_ << "vantraxis: --record: " << failed << '\n';
 }
 
 bool DesktopApp::frame() {
@@ -189,29 +271,18 @@ bool DesktopApp::frame() {
   }
 
   const WindowInput& in = window_->input();
-  const Commands commands = mapper_.apply(in, screen_, runControls(*world_), world_->input());
-  if (commands.shipInputX) setShipInputX(*world_, *commands.shipInputX);
-  const auto left = static_cast<std::size_t>(MouseButton::Left);
-  pointer_.update(*world_, in.mouse, in.mousePressed[left], in.mouseReleased[left],
-                  glm::vec2(screen_));
-  applyMenuKeys(*world_, commands, focus_, glm::vec2(screen_));
-  if (commands.pauseForFocus) pauseIfRunning(*world_);
-  // A paused game or one in the background may be closed without warning (a logout, a laptop
-  // that runs flat): what was played so far is saved before that.
-  const bool paused = runPaused(*world_);
-  if (in.focusLost || (paused && !wasPaused_)) world_->settings().flush();
-  wasPaused_ = paused;
-  if (commands.bomb) dropBomb(*world_);
-  if (commands.toggleFullscreen) window_->toggleFullscreen();
-  if (autopilot_) autopilot_->drive();
-
-  // Unattended runs step exactly once a frame, so the same seed gives the same pictures.
-  const int steps = unattended() ? 1 : clock_.stepsFor(elapsed);
-  for (int i = 0; i < steps; ++i) {
-    if (commands.cursorTrackX) tiltShipToward(*world_, *commands.cursorTrackX);
-    world_->frame(static_cast<float>(FrameClock::kStep));
+  if (viewer_) steerWatching(in);
+  // While a replay is watched the game stands still, and what the keys do goes nowhere.
+  vx::Input aside;
+  const Commands commands =
+      mapper_.apply(in, screen_, runControls(*world_), viewer_ ? aside : world_->input());
+  if (viewer_) {
+    viewer_->advance(unattended() ? 1 : clock_.stepsFor(elapsed));
+  } else {
+    playFrame(in, commands, elapsed);
   }
-  sound_->update(*world_);
+  if (viewer_ && viewer_->done()) viewer_.reset();
+  if (!viewer_) sound_->update(*world_);
   if (keeper_) keeper_->tick(world_->settings(), world_->log());
 
   ++framesRun_;
@@ -265,6 +336,8 @@ bool DesktopApp::frame() {
 }
 
 void DesktopApp::render(glm::ivec2 framebuffer, bool counted, bool interfaceOnly) {
+  // A replay being watched is drawn in the game's place, its banner over it.
+  vx::World& shown = viewer_ ? viewer_->shown() : *world_;
   SceneStats scene;
   const glm::ivec2 sceneSize = scaledSize(framebuffer, renderScale_);
   if (interfaceOnly) {
@@ -272,17 +345,23 @@ void DesktopApp::render(glm::ivec2 framebuffer, bool counted, bool interfaceOnly
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   } else if (renderScale_ < 1 && sceneTarget_.bind(sceneSize)) {
-    scene = scene_->draw(*world_, sceneSize);
+    scene = scene_->draw(shown, sceneSize);
     sceneTarget_.present(framebuffer);
   } else {
     glViewport(0, 0, framebuffer.x, framebuffer.y);
-    scene = scene_->draw(*world_, framebuffer);
+    scene = scene_->draw(shown, framebuffer);
   }
   // A store that stopped saving matters more than a screenshot taken.
   std::string_view notice = keeper_ ? std::string_view(keeper_->notice()) : std::string_view();
   if (notice.empty()) notice = shotNotice_.text(secondsSince(FrameClock::Clock::now()));
-  const int interfaceCalls =
-      interface_->draw(*world_, framebuffer, pointer_, focus_.shown(), notice);
+  int interfaceCalls = 0;
+  if (viewer_) {
+    interfaceCalls = interface_->draw(shown, framebuffer, WidgetPointer(), nullptr, {});
+    interfaceCalls +=
+        interface_->draw(viewer_->banner(), framebuffer, bannerPointer_, nullptr, notice);
+  } else {
+    interfaceCalls = interface_->draw(*world_, framebuffer, pointer_, focus_.shown(), notice);
+  }
   if (!counted) return;
   ++stats_.frames;
   stats_.drawCalls += scene.drawCalls + interfaceCalls;

@@ -31,7 +31,9 @@ class World;
 
 namespace game {
 class Autopilot;
-}
+class ReplayKeeper;
+class ReplayViewer;
+}  // namespace game
 
 namespace vx::desktop {
 
@@ -40,6 +42,7 @@ class SceneRenderer;
 class TextureCache;
 class UiRenderer;
 class Window;
+struct WindowInput;
 
 // Counted from the end of the warm-up, for the benchmark's report.
 struct FrameStats {
@@ -89,6 +92,7 @@ class DesktopApp {
     std::unique_ptr<vx::native::StoreKeeper> keeper;
     std::string folderInUse;
     std::unique_ptr<vx::World> world;
+    std::unique_ptr<game::ReplayKeeper> replays;
   };
   static Prepared prepareGame(const DesktopOptions& options, const std::filesystem::path& dataDir);
 
@@ -105,6 +109,13 @@ class DesktopApp {
   void report();
   // The frame while another copy owns the data folder: only that message, then the end.
   bool showFolderInUse(FrameClock::Clock::time_point start);
+  // Starts watching what the game asked for, or says there is nothing to watch.
+  void takeReplayRequest();
+  // The game's own frame: its input, its steps, what it asks of the front end.
+  void playFrame(const WindowInput& in, const struct Commands& commands, double elapsed);
+  // While a replay is watched: its banner's buttons work it, any other press leaves.
+  void steerWatching(const WindowInput& in);
+  void saveRecording();
 
   DesktopOptions options_;
   std::ostream& out_;
@@ -121,6 +132,9 @@ class DesktopApp {
   bool wasPaused_ = false;
   std::unique_ptr<Window> window_;
   std::unique_ptr<vx::World> world_;
+  std::unique_ptr<game::ReplayKeeper> replays_;
+  std::unique_ptr<game::ReplayViewer> viewer_;
+  WidgetPointer bannerPointer_;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<MeshCache> meshes_;
   std::unique_ptr<SceneRenderer> scene_;

@@ -80,6 +80,18 @@ const std::vector<frontend::OptionSpec<DesktopOptions>>& table() {
          o.screenshot = std::string(v);
          return "";
        }},
+      {"--record", true,
+       [](DesktopOptions& o, std::string_view v) -> std::string {
+         if (v.empty()) return "--record wants a file name";
+         o.record = std::string(v);
+         return "";
+       }},
+      {"--replay", true,
+       [](DesktopOptions& o, std::string_view v) -> std::string {
+         if (v.empty()) return "--replay wants a replay file";
+         o.replay = std::string(v);
+         return "";
+       }},
       {"--frames", true,
        [](DesktopOptions& o, std::string_view v) -> std::string {
          return readNumber(v, o.frames) && o.frames > 0 ? "" : "--frames wants a positive number";
@@ -153,6 +165,8 @@ std::string desktopUsage() {
          "  --controls MODE      with --play or --autopilot: tilt (the mouse or stick stands in\n"
          "                       for tilting) or buttons\n"
          "  --autopilot          the game plays itself, menus included\n"
+         "  --record FILE        write everything played to FILE, a replay (.vxr), at the end\n"
+         "  --replay FILE        watch a replay (.vxr) first, then play\n"
          "  --frames N           stop after N frames\n"
          "  --screenshot FILE    with --frames: save the last frame as a PNG, then exit\n"
          "  --render-scale S     draw the 3D scene at S (0 to 1) of the window's resolution,\n"

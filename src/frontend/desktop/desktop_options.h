@@ -23,6 +23,8 @@ struct DesktopOptions {
   bool mute = false;
   std::string screenshot;  // with `frames`: render that many frames, save a PNG, exit
   int frames = 0;          // 0: run until the window closes
+  std::string record;      // write the session, a replay, to this file at the end
+  std::string replay;      // a replay to watch at the start
   // The control mode picked for the player when the menus are skipped (`play`, `autopilot`).
   game::Controls controls = game::Controls::Buttons;
   bool play = false;

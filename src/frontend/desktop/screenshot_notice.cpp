@@ -18,3 +18,12 @@ std::string_view ScreenshotNotice::text(double now) const {
 }
 
 }  // namespace vx::desktop
+
+namespace vx::desktop {
+
+void ScreenshotNotice::note(std::string_view words, double now) {
+  text_ = std::string(words);
+  since_ = now;
+}
+
+}  // namespace vx::desktop

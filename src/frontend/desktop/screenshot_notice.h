@@ -15,6 +15,8 @@ class ScreenshotNotice {
   // `now` in seconds of any steady clock, the same for every call.
   void saved(std::string_view fileName, double now);
   void failed(double now);
+  // Any other short word in the same place (nothing kept to watch yet).
+  void note(std::string_view words, double now);
   // The words to show at `now`: empty before any screenshot and once its moment has passed.
   std::string_view text(double now) const;
 

@@ -34,7 +34,11 @@ void RunTally::look(vx::World& world, std::int64_t frames) {
   run.stars = ui->score;
   run.destruction = ui->DistanceOfShoot;
   run.bestHit = std::max(run.bestHit, ui->BestHitThisRun);
-  if (ship->dead && !wasDead_) run.died = true;
+  if (ship->dead && !wasDead_) {
+    run.died = true;
+    ++run.deaths;
+  }
+  run.dead = ship->dead;
   wasDead_ = ship->dead;
   if (ui->ClearedTransElabled) run.cleared = true;
 }

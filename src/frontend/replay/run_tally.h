@@ -24,7 +24,9 @@ struct RunResult {
   std::int32_t stars = 0;
   std::int32_t destruction = 0;
   std::int32_t bestHit = 0;
-  bool died = false;
+  bool died = false;  // lost at least once
+  int deaths = 0;
+  bool dead = false;  // lost when last seen
   bool cleared = false;
 };
 

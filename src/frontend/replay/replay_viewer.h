@@ -1,0 +1,67 @@
+// Watching a replay: the run plays from its start in a world of its own (the game's world and
+// its stored values are left as they were), at 1x, 2x or 4x, paused or skipped ahead from a
+// banner that says it is a replay. The banner is a small world of its own too, drawn over the
+// replay's, so nothing of it enters the replay's state.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "frontend/replay/replay_keeper.h"
+#include "platform/behaviour.h"
+#include "platform/replay_player.h"
+#include "platform/widgets.h"
+#include "platform/world.h"
+
+namespace game {
+
+// The banner's buttons call these.
+class ReplayControls : public vx::Behaviour<ReplayControls> {
+ public:
+  std::int32_t speed = 1;
+  bool paused = false;
+  std::int32_t skips = 0;  // skips asked for and not yet done
+  bool leave = false;
+
+  void Speed(std::int32_t times) { speed = times; }
+  void Pause() { paused = !paused; }
+  void Skip() { ++skips; }
+  void Leave() { leave = true; }
+  static void describe(vx::TypeBuilder<ReplayControls>& t);
+};
+
+class ReplayViewer {
+ public:
+  // Plays the replay up to its run's start at once (nothing is shown of what came before).
+  explicit ReplayViewer(Watchable watchable);
+
+  // One shown frame: `steps` of the game's fixed frames pass, times the speed, unless paused.
+  void advance(int steps);
+  // Done: left by the player, or some seconds after the end.
+  bool done() const;
+  void leave() { controls_->leave = true; }
+
+  vx::World& shown() { return *world_; }
+  vx::World& banner() { return banner_; }
+  const vx::Replay& replay() const { return watched_.replay; }
+  // "this replay no longer matches the game" once it stops matching.
+  bool drifted() const { return player_->driftFrame() >= 0; }
+
+ private:
+  void buildBanner();
+  void showStatus();
+
+  Watchable watched_;
+  std::unique_ptr<vx::World> world_;
+  std::unique_ptr<vx::ReplayPlayer> player_;
+  vx::World banner_;
+  ReplayControls* controls_ = nullptr;
+  vx::Text* status_ = nullptr;
+  int shownAfterEnd_ = 0;
+};
+
+// Frames a skip jumps ahead: ten seconds of play.
+inline constexpr int kSkipFrames = 600;
+
+}  // namespace game
