@@ -239,6 +239,19 @@ void DesktopApp::steerWatching(const WindowInput& in) {
                         screen);
 }
 
+void DesktopApp::saveWatched() {
+  // Beside the screenshots, named the same way.
+  std::string name = timestampedName();
+  name.replace(name.find("screenshot"), 10, "replay");
+  name.replace(name.rfind(".png"), 4, ".vxr");
+  const double now = secondsSince(FrameClock::Clock::now());
+  if (game::writeReplayFile(dataDir_ / name, viewer_->shareable()).empty()) {
+    shotNotice_.note("Replay saved: " + name, now);
+  } else {
+    shotNotice_.note("The replay could not be saved", now);
+  }
+}
+
 void DesktopApp::saveRecording() {
   if (options_.record.empty() || !replays_) return;
   if (const std::string failed = game::writeReplayFile(options_.record, replays_->session());
@@ -278,6 +291,7 @@ bool DesktopApp::frame() {
       mapper_.apply(in, screen_, runControls(*world_), viewer_ ? aside : world_->input());
   if (viewer_) {
     viewer_->advance(unattended() ? 1 : clock_.stepsFor(elapsed));
+    if (viewer_->takeSave()) saveWatched();
   } else {
     playFrame(in, commands, elapsed);
   }

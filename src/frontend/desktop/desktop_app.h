@@ -116,6 +116,8 @@ class DesktopApp {
   // While a replay is watched: its banner's buttons work it, any other press leaves.
   void steerWatching(const WindowInput& in);
   void saveRecording();
+  // SAVE on the banner: the watched replay as a .vxr file in the data folder.
+  void saveWatched();
 
   DesktopOptions options_;
   std::ostream& out_;

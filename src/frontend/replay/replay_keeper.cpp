@@ -1,5 +1,6 @@
 #include "frontend/replay/replay_keeper.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -94,6 +95,16 @@ Watchable watchableOf(vx::Replay replay) {
     if (mark.kind == kWatchMark) start = mark.frame;
   }
   return {std::move(replay), start};
+}
+
+vx::Replay markedForWatching(const Watchable& watchable) {
+  vx::Replay replay = watchable.replay;
+  std::erase_if(replay.marks, [](const vx::ReplayMark& mark) { return mark.kind == kWatchMark; });
+  replay.marks.push_back({watchable.startFrame, kWatchMark, 0});
+  std::stable_sort(
+      replay.marks.begin(), replay.marks.end(),
+      [](const vx::ReplayMark& a, const vx::ReplayMark& b) { return a.frame < b.frame; });
+  return replay;
 }
 
 std::optional<Watchable> ReplayKeeper::find(std::string_view request) {

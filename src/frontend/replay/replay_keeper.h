@@ -35,6 +35,8 @@ struct Watchable {
 
 // A replay opened from a file: watched from the run it marks, or from its start.
 Watchable watchableOf(vx::Replay replay);
+// The replay with the mark that makes watchableOf start at the same run.
+vx::Replay markedForWatching(const Watchable& watchable);
 
 class ReplayKeeper {
  public:

@@ -1,6 +1,7 @@
 #include "frontend/replay/replay_viewer.h"
 
 #include <utility>
+#include <vector>
 
 #include "content/game_scene.h"
 #include "content/widget_kit.h"
@@ -20,10 +21,12 @@ void ReplayControls::describe(vx::TypeBuilder<ReplayControls>& t) {
       .op("Speed", &ReplayControls::Speed)
       .op("Pause", &ReplayControls::Pause)
       .op("Skip", &ReplayControls::Skip)
+      .op("Save", &ReplayControls::Save)
+      .op("Share", &ReplayControls::Share)
       .op("Leave", &ReplayControls::Leave);
 }
 
-ReplayViewer::ReplayViewer(Watchable watchable) : watched_(std::move(watchable)) {
+ReplayViewer::ReplayViewer(Watchable watchable, bool sharing) : watched_(std::move(watchable)) {
   world_ = vx::makeReplayWorld(watched_.replay);
   registerScenes(*world_);
   world_->loadScene(kGameSceneIndex);
@@ -31,10 +34,10 @@ ReplayViewer::ReplayViewer(Watchable watchable) : watched_(std::move(watchable))
   while (player_->framesPlayed() < watched_.startFrame && player_->step()) {
   }
   // Sounds of the frames skipped to get here are not played.
-  buildBanner();
+  buildBanner(sharing);
 }
 
-void ReplayViewer::buildBanner() {
+void ReplayViewer::buildBanner(bool sharing) {
   vx::Object& bar = banner_.create("ReplayBanner");
   auto& rect = bar.add<vx::UiRect>();
   // At the foot of the screen, clear of the counters along the top.
@@ -53,22 +56,25 @@ void ReplayViewer::buildBanner() {
     const char* operation;
     std::int32_t argument;
   };
-  const Control controls[] = {
-      {"Speed1", "1x", "Speed", 1},       {"Speed2", "2x", "Speed", 2},
-      {"Speed4", "4x", "Speed", 4},       {"PauseReplay", "PAUSE", "Pause", 0},
-      {"SkipReplay", "+10 s", "Skip", 0}, {"LeaveReplay", "LEAVE", "Leave", 0}};
+  std::vector<Control> controls = {
+      {"Speed1", "1x", "Speed", 1},        {"Speed2", "2x", "Speed", 2},
+      {"Speed4", "4x", "Speed", 4},        {"PauseReplay", "PAUSE", "Pause", 0},
+      {"SkipReplay", "+10 s", "Skip", 0},  {"SaveReplay", "SAVE", "Save", 0},
+      {"LeaveReplay", "LEAVE", "Leave", 0}};
+  if (sharing) controls.insert(controls.end() - 1, {"ShareReplay", "SHARE", "Share", 0});
+  const float wide = sharing ? 118 : 140;
   float x = 20;
   for (const Control& c : controls) {
-    const float width = c.argument > 0 ? 120 : 200;
+    const float width = c.argument > 0 ? 90 : wide;
     vx::Button& button =
         kit::textButton(banner_, c.name, bar, {{0, 0}, {0, 0}, {x, 70}, {width, 70}},
-                        vx::Color::fromBytes(40, 24, 90, 240), c.caption, 36);
+                        vx::Color::fromBytes(40, 24, 90, 240), c.caption, 32);
     if (c.argument > 0) {
       button.bind(*controls_, c.operation, {c.argument});
     } else {
       button.bind(*controls_, c.operation);
     }
-    x += width + 16;
+    x += width + 12;
   }
   showStatus();
 }

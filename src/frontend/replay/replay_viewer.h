@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "frontend/replay/replay_keeper.h"
 #include "platform/behaviour.h"
@@ -23,7 +24,11 @@ class ReplayControls : public vx::Behaviour<ReplayControls> {
   bool paused = false;
   std::int32_t skips = 0;  // skips asked for and not yet done
   bool leave = false;
+  bool save = false;   // the player asked to keep it as a file
+  bool share = false;  // ... or to send it (where the device can)
 
+  void Save() { save = true; }
+  void Share() { share = true; }
   void Speed(std::int32_t times) { speed = times; }
   void Pause() { paused = !paused; }
   void Skip() { ++skips; }
@@ -34,7 +39,12 @@ class ReplayControls : public vx::Behaviour<ReplayControls> {
 class ReplayViewer {
  public:
   // Plays the replay up to its run's start at once (nothing is shown of what came before).
-  explicit ReplayViewer(Watchable watchable);
+  // `sharing` adds a SHARE button beside SAVE (the page, where a phone may send files on).
+  explicit ReplayViewer(Watchable watchable, bool sharing = false);
+
+  // A SAVE or SHARE press not yet acted on; taking it clears it.
+  bool takeSave() { return std::exchange(controls_->save, false); }
+  bool takeShare() { return std::exchange(controls_->share, false); }
 
   // One shown frame: `steps` of the game's fixed frames pass, times the speed, unless paused.
   void advance(int steps);
@@ -45,11 +55,13 @@ class ReplayViewer {
   vx::World& shown() { return *world_; }
   vx::World& banner() { return banner_; }
   const vx::Replay& replay() const { return watched_.replay; }
+  // The replay as a file to keep or send: opened, it starts where this one did.
+  vx::Replay shareable() const { return markedForWatching(watched_); }
   // "this replay no longer matches the game" once it stops matching.
   bool drifted() const { return player_->driftFrame() >= 0; }
 
  private:
-  void buildBanner();
+  void buildBanner(bool sharing);
   void showStatus();
 
   Watchable watched_;
