@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <ctime>
 #include <random>
 
@@ -15,10 +16,14 @@
 #include "frontend/desktop/scene_renderer.h"
 #include "frontend/desktop/texture_cache.h"
 #include "frontend/desktop/ui_renderer.h"
+#include "frontend/replay/replay_keeper.h"
+#include "frontend/replay/replay_viewer.h"
+#include "frontend/web/page_replays.h"
 #include "frontend/web/page_shell.h"
 #include "frontend/web/page_store.h"
 #include "frontend/web/tab_claim.h"
 #include "platform/object.h"
+#include "platform/replay_format.h"
 #include "platform/world.h"
 
 namespace vx::web {
@@ -46,6 +51,7 @@ std::unique_ptr<PageApp> PageApp::create(const desktop::DesktopOptions& options,
 
   vx::WorldOptions worldOptions;
   worldOptions.seed = options.seed ? *options.seed : freshSeed();
+  const std::uint64_t seed = worldOptions.seed;
   claimTab();
   worldOptions.settings = openPageStore(app->storeLog_);
   app->world_ = std::make_unique<vx::World>(std::move(worldOptions));
@@ -78,6 +84,11 @@ std::unique_ptr<PageApp> PageApp::create(const desktop::DesktopOptions& options,
   app->fitScreen();
   world.input().controls =
       hasTouchScreen() ? vx::DeviceControls::Touch : vx::DeviceControls::KeyboardMousePad;
+  // Every run is recorded, from the scene's first object on; the best are kept in the browser.
+  app->replays_ = std::make_unique<game::ReplayKeeper>(
+      world, seed, static_cast<float>(desktop::FrameClock::kStep), pageShelf());
+  exposeReplays([self] { return self->replays_->session(); },
+                [self] { return self->viewer_ != nullptr; });
   game::registerScenes(world);
   world.loadScene(game::kGameSceneIndex);
   if (options.play) game::startRun(world, options.controls);
@@ -136,11 +147,65 @@ void PageApp::feedFingers() {
   }
 }
 
+void PageApp::startWatching() {
+  if (std::optional<std::vector<std::uint8_t>> file = takeOpenedReplayFile()) {
+    vx::DecodedReplay read = vx::decodeReplay(*file);
+    if (!read.ok()) {
+      showNotice("That file " + read.error);
+      return;
+    }
+    viewer_ = std::make_unique<game::ReplayViewer>(game::watchableOf(std::move(read.replay)), true);
+    return;
+  }
+  std::string& request = world_->application().replayRequest;
+  if (request.empty()) return;
+  std::optional<game::Watchable> found = replays_->find(request);
+  request.clear();
+  if (!found) {
+    showNotice("No run kept to watch yet");
+    return;
+  }
+  viewer_ = std::make_unique<game::ReplayViewer>(std::move(*found), true);
+}
+
+void PageApp::steerWatching(const desktop::WindowInput& in) {
+  const glm::vec2 screen(screen_);
+  const auto left = static_cast<std::size_t>(desktop::MouseButton::Left);
+  bool leave = std::find(in.keyPressed.begin(), in.keyPressed.end(), true) != in.keyPressed.end();
+  bool pressed = in.mousePressed[left], released = in.mouseReleased[left];
+  glm::vec2 at = in.mouse;
+  // A finger works the banner as the mouse does.
+  for (const vx::Touch& touch : input_.takeTouches()) {
+    at = {touch.position.x, static_cast<float>(screen_.y) - touch.position.y};
+    pressed |= touch.phase == vx::TouchPhase::Began;
+    released |= touch.phase == vx::TouchPhase::Ended || touch.phase == vx::TouchPhase::Canceled;
+  }
+  if (pressed && !desktop::WidgetPointer::target(viewer_->banner(), at, screen)) leave = true;
+  if (leave) {
+    viewer_->leave();
+    return;
+  }
+  bannerPointer_.update(viewer_->banner(), at, pressed, released, screen);
+}
+
 void PageApp::frame() {
   const auto start = desktop::FrameClock::Clock::now();
   const double elapsed = std::chrono::duration<double>(start - lastFrame_).count();
   lastFrame_ = start;
   fitScreen();
+  if (!viewer_) startWatching();
+  if (viewer_) {
+    steerWatching(input_.takeWindowInput());
+    viewer_->advance(clock_.stepsFor(elapsed));
+    if (viewer_->takeSave()) offerReplayFile(viewer_->shareable(), false);
+    if (viewer_->takeShare()) offerReplayFile(viewer_->shareable(), true);
+    glViewport(0, 0, screen_.x, screen_.y);
+    scene_->draw(viewer_->shown(), screen_);
+    interface_->draw(viewer_->shown(), screen_, desktop::WidgetPointer());
+    interface_->draw(viewer_->banner(), screen_, bannerPointer_);
+    if (viewer_->done()) viewer_.reset();
+    return;
+  }
 
   const desktop::WindowInput in = input_.takeWindowInput();
   vx::World& world = *world_;
@@ -172,6 +237,7 @@ void PageApp::frame() {
     if (commands.cursorTrackX && !sensorTilts)
       desktop::tiltShipToward(world, *commands.cursorTrackX);
     world.frame(static_cast<float>(desktop::FrameClock::kStep));
+    replays_->afterFrame(world);
   }
   sound_->update(world);
 

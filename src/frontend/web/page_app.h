@@ -29,7 +29,9 @@ class World;
 
 namespace game {
 class Autopilot;
-}
+class ReplayKeeper;
+class ReplayViewer;
+}  // namespace game
 
 namespace vx::desktop {
 class MeshCache;
@@ -67,6 +69,10 @@ class PageApp {
   void fitScreen();
   void feedFingers();
   void tapped(glm::vec2 at);
+  // A replay asked for by the game (WATCH) or given to the page as a file starts playing.
+  void startWatching();
+  // While watching: the banner's buttons work it, any other touch, click or key leaves.
+  void steerWatching(const desktop::WindowInput& in);
 
   std::unique_ptr<Canvas> canvas_;
   vx::Log storeLog_;
@@ -97,6 +103,9 @@ class PageApp {
   double firstFrameMs_ = 0;
   bool toldLaterTab_ = false;
   bool offeringFullscreen_ = true;
+  std::unique_ptr<game::ReplayKeeper> replays_;
+  std::unique_ptr<game::ReplayViewer> viewer_;
+  desktop::WidgetPointer bannerPointer_;
 };
 
 }  // namespace vx::web

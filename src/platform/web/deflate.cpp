@@ -12,30 +12,32 @@ namespace vx {
 namespace {
 
 // Packs or unpacks the bytes at `data` and keeps the result for vx_zlib_take; returns its length,
-// or -1 when the data would not unpack.
+// or -1 when the data would not unpack. (clang-format would split JavaScript's operators.)
+// clang-format off
 EM_JS(int, vx_zlib_run, (int pack, const std::uint8_t* data, int size, int most), {
   var input = HEAPU8.slice(data, data + size);
-  var zlib = typeof pako != = 'undefined' ? pako : null;
-  if (!zlib&& typeof require == = 'function') {
-    var node = require('zlib');
-    zlib = {deflate : function(d, o){return node.deflateSync(d, o);
-  }
-  , inflate : function(d) { return node.inflateSync(d, {maxOutputLength : most}); }
+  var zlib = typeof pako != "undefined" ? pako : null;
+  if (!zlib && typeof require == "function") {
+    var node = require("zlib");
+    zlib = {
+      deflate: function(d, o) { return node.deflateSync(d, o); },
+      inflate: function(d) { return node.inflateSync(d, {maxOutputLength: most}); }
     };
-}
-try {
-  Module.vxZlibResult = pack ? zlib.deflate(input, {level : 9}) : zlib.inflate(input);
-} catch (e) {
-  Module.vxZlibResult = null;
-  return -1;
-}
-return Module.vxZlibResult.length;
+  }
+  try {
+    Module.vxZlibResult = pack ? zlib.deflate(input, {level: 9}) : zlib.inflate(input);
+  } catch (e) {
+    Module.vxZlibResult = null;
+    return -1;
+  }
+  return Module.vxZlibResult.length;
 });
 
-EM_JS(void, vx_zlib_take, (std::uint8_t * out), {
+EM_JS(void, vx_zlib_take, (std::uint8_t* out), {
   HEAPU8.set(Module.vxZlibResult, out);
   Module.vxZlibResult = null;
 });
+// clang-format on
 
 std::optional<std::vector<std::uint8_t>> run(bool pack, std::span<const std::uint8_t> data,
                                              std::size_t most) {
