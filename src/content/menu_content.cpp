@@ -408,10 +408,10 @@ void buildRecords(vx::World& world, vx::Object& canvas, MenuHandler& menu) {
     label(right, value, 60, colour);
   }
   // The best runs kept as replays (the front end keeps them; a press with none kept says so).
-  watchButton(world, "WatchMostStars", records, {0.5f, 0}, {-250, 1250}, {460, 130},
-              "WATCH MOST STARS", 40, kWatchMostStars);
+  watchButton(world, "WatchMostStars", records, {0.5f, 0}, {-250, 1250}, {460, 130}, "▶ MOST STARS",
+              36, kWatchMostStars);
   watchButton(world, "WatchBestDestruction", records, {0.5f, 0}, {250, 1250}, {460, 130},
-              "WATCH BEST DESTRUCTION", 36, kWatchBestDestruction);
+              "▶ BEST DESTRUCTION", 34, kWatchBestDestruction);
   backButton(world, records, menu);
 }
 

@@ -187,8 +187,8 @@ void buildLevelCleared(vx::World& world, UIManager& ui) {
   bigButton(world, "MenuButton", card, {{0.5f, 0}, {0.5f, 0}, {290, buttons}, {270, 130}},
             kMenuColour, "MENU", kRowFont)
       .bind(ui, "Main_Menu");
-  watchButton(world, "WatchButton", card, {0.5f, 0}, {0, buttons + 150}, {400, 110}, "WATCH",
-              kRowFont, kWatchLastRun);
+  // In the card's top corner, clear of the centred title and rows.
+  watchButton(world, "WatchButton", card, {1, 0}, {-16, 16}, {190, 72}, "WATCH", 36, kWatchLastRun);
   ui.LevelClearedTrans = panel;
 }
 

@@ -221,7 +221,8 @@ vx::Object& buildRestartScreen(vx::World& world, Player& player) {
     view.ui = *ui;
     view.summary = figures;
   }
-  watchButton(world, "WatchButton", results, {1, 1}, {-14, -14}, {220, 84}, "WATCH", 40,
+  // In the box's top corner, clear of the centred lines of figures.
+  watchButton(world, "WatchButton", results, {1, 0}, {-12, 12}, {190, 72}, "WATCH", 36,
               kWatchLastRun);
 
   bindClick(actionButton(world, "RestartButton", card, 800, vx::Color::fromBytes(150, 70, 30, 240),

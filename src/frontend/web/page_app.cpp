@@ -215,8 +215,10 @@ void PageApp::frame() {
   const bool sensorTilts =
       mode == game::Controls::Tilt && input_.motion() && desktop::steeringFrom(in) == 0.0f;
   if (sensorTilts) {
-    world.input().acceleration =
-        tiltAcceleration(*input_.motion(), screenAngle_, motionReportsGravity());
+    // In steps of 1/4096 g, far finer than a phone's sensor tells apart: a replay keeps such a
+    // tilt in a byte or two a frame instead of twelve.
+    const vx::Vec3 tilt = tiltAcceleration(*input_.motion(), screenAngle_, motionReportsGravity());
+    world.input().acceleration = glm::round(tilt * 4096.0f) / 4096.0f;
   }
   const auto left = static_cast<std::size_t>(desktop::MouseButton::Left);
   mouse_.update(world, in.mouse, in.mousePressed[left], in.mouseReleased[left], glm::vec2(screen_));
