@@ -54,9 +54,18 @@ OutsideAction actionOn(OutsideAction::Kind kind, Component& component, std::stri
 
 namespace {
 
+// Every argument of the operation's kind: a replay from elsewhere may say anything.
+bool fits(const std::vector<ValueKind>& kinds, const std::vector<Value>& values) {
+  if (kinds.size() != values.size()) return false;
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (kindOf(values[i]) != kinds[i]) return false;
+  }
+  return true;
+}
+
 bool call(Component& component, std::string_view operation, const std::vector<Value>& arguments) {
   const OperationInfo* op = component.typeInfo().operation(operation, arguments.size());
-  if (!op) return false;
+  if (!op || !fits(op->parameters, arguments)) return false;
   Invocation result = op->call(component, arguments);
   if (op->makesRoutine) component.startRoutine(std::move(result.routine), std::string(operation));
   return true;
@@ -64,10 +73,14 @@ bool call(Component& component, std::string_view operation, const std::vector<Va
 
 bool set(Component& component, std::string_view field, const Value& value) {
   const FieldInfo* info = component.typeInfo().field(field);
-  if (!info || !info->set) return false;
+  if (!info || !info->set || kindOf(value) != info->kind) return false;
   info->set(component, value);
   return true;
 }
+
+void repeat(World& world, const OutsideAction& action);
+// No screen is wider or taller than this (a replay that says so is not believed).
+constexpr int kLargestScreen = 1 << 15;
 
 Component* componentAt(World& world, const OutsideAction& action) {
   Object* object = objectAt(world, action.object);
@@ -96,6 +109,16 @@ bool setFromOutside(Component& component, std::string_view field, Value value) {
 }
 
 void repeatAction(World& world, const OutsideAction& action) {
+  // An operation that threw when it was recorded throws again; the console went on then.
+  try {
+    repeat(world, action);
+  } catch (const std::exception&) {
+  }
+}
+
+namespace {
+
+void repeat(World& world, const OutsideAction& action) {
   using Kind = OutsideAction::Kind;
   switch (action.kind) {
     case Kind::PointerDown:
@@ -112,21 +135,21 @@ void repeatAction(World& world, const OutsideAction& action) {
       if (auto* button = dynamic_cast<Button*>(componentAt(world, action))) button->click();
       return;
     case Kind::Call:
-      // An operation that threw when it was recorded throws again; the console went on then.
-      try {
-        if (Component* component = componentAt(world, action))
-          call(*component, action.name, action.values);
-      } catch (const std::exception&) {
-      }
+      if (Component* component = componentAt(world, action))
+        call(*component, action.name, action.values);
       return;
     case Kind::Set:
       if (Component* component = componentAt(world, action); component && !action.values.empty())
         set(*component, action.name, action.values.front());
       return;
     case Kind::Resize:
-      world.resizeScreen(action.width, action.height);
+      if (action.width > 0 && action.height > 0 && action.width <= kLargestScreen &&
+          action.height <= kLargestScreen)
+        world.resizeScreen(action.width, action.height);
       return;
   }
 }
+
+}  // namespace
 
 }  // namespace vx

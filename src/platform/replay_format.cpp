@@ -118,6 +118,7 @@ bool readPayload(std::span<const std::uint8_t> bytes, Replay& replay) {
   replay.build = in.text();
   replay.seed = in.varint();
   replay.frameTime = in.real();
+  if (!plausibleFrameTime(replay.frameTime)) return false;
   const std::uint8_t controls = in.byte();
   if (controls > static_cast<std::uint8_t>(DeviceControls::Touch)) return false;
   replay.controls = static_cast<DeviceControls>(controls);
@@ -141,7 +142,7 @@ bool readPayload(std::span<const std::uint8_t> bytes, Replay& replay) {
   }
   const std::uint64_t frameCount = in.varint();
   const std::size_t frameBytes = in.count();
-  if (in.failed() || frameCount > (1ull << 40)) return false;
+  if (in.failed() || frameCount > static_cast<std::uint64_t>(kMostReplayFrames)) return false;
   replay.frameCount = static_cast<std::int64_t>(frameCount);
   replay.frames.resize(frameBytes);
   for (std::uint8_t& b : replay.frames) b = in.byte();

@@ -17,6 +17,8 @@ inline constexpr std::uint8_t kReplayMagic[4] = {'V', 'X', 'R', 0x1a};
 inline constexpr std::uint16_t kReplayFormatVersion = 1;
 // Larger sessions are refused rather than unpacked (some 400 hours of play).
 inline constexpr std::uint32_t kMostReplayBytes = 64u << 20;
+// ... and so are longer ones: some 77 hours at 60 frames a second.
+inline constexpr std::int64_t kMostReplayFrames = std::int64_t{1} << 24;
 
 std::vector<std::uint8_t> encodeReplay(const Replay& replay);
 

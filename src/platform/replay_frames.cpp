@@ -286,6 +286,7 @@ bool FrameReader::next(ReplayFrame& frame) {
     switch (op) {
       case kSeconds:
         seconds_ = in_.real();
+        if (!plausibleFrameTime(seconds_)) in_.fail();
         break;
       case kTilt: {
         const std::uint8_t which = in_.byte();

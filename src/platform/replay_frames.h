@@ -15,6 +15,9 @@
 
 namespace vx {
 
+// A frame time the game's front ends step by: from 0 (a step with no time) to a second.
+inline bool plausibleFrameTime(float seconds) { return seconds >= 0 && seconds <= 1; }
+
 class FrameWriter {
  public:
   // `firstSeconds` and `start` are what the replay's header holds: the frame time and the input

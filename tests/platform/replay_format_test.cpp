@@ -204,6 +204,21 @@ TEST(ReplayFormat, DataThatUnpacksButMakesNoSenseIsRefused) {
   EXPECT_EQ(decodeReplay(encodeReplay(replay)).error, "is damaged (its data makes no sense)");
 }
 
+TEST(ReplayFormat, FrameTimesNoFrontEndStepsByAreRefused) {
+  for (float seconds : {-0.01f, 1.5f, std::numeric_limits<float>::quiet_NaN(),
+                        std::numeric_limits<float>::infinity()}) {
+    Replay replay = sampleReplay();
+    FrameWriter writer(replay.frameTime, replay.startInput);
+    ReplayFrame frame;
+    frame.unscaledSeconds = seconds;
+    writer.add(frame);
+    replay.frames = writer.bytes();
+    replay.frameCount = 1;
+    EXPECT_EQ(decodeReplay(encodeReplay(replay)).error, "is damaged (its data makes no sense)")
+        << seconds;
+  }
+}
+
 TEST(ReplayFormat, TheChecksumIsCrc32) {
   const std::string text = "123456789";
   EXPECT_EQ(crc32Of({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}),

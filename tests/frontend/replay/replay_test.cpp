@@ -15,6 +15,7 @@
 #include "frontend/replay/run_tally.h"
 #include "interface/ui_manager.h"
 #include "platform/replay_format.h"
+#include "platform/replay_frames.h"
 #include "platform/replay_recorder.h"
 #include "platform/state_hash.h"
 #include "platform/world.h"
@@ -132,6 +133,48 @@ TEST_F(Recording, AnActLeftOutOfTheRecordingShowsAsDrift) {
   replay.store.insert_or_assign("Lives", std::int32_t{0});
   const ReplayCheck check = checkReplay(replay);
   EXPECT_FALSE(check.matches());
+}
+
+TEST_F(Recording, ActsFromAFileThatDoNotFitThisGameArePassedOver) {
+  play(kScriptedRun);
+  const vx::Replay recorded = recorder->replay();
+  // The same frames with, before the first, acts a crafted file might hold: values of the wrong
+  // kind, operations and objects there are not, an absurd screen.
+  std::vector<vx::OutsideAction> odd(6);
+  odd[0].kind = vx::OutsideAction::Kind::Set;
+  odd[0].object = 5;
+  odd[0].component = 0;
+  odd[0].name = "inputX";
+  odd[0].values = {std::string("left")};
+  odd[1].kind = vx::OutsideAction::Kind::Call;
+  odd[1].object = 3;
+  odd[1].component = 0;
+  odd[1].name = "NoSuchOperation";
+  odd[1].values = {std::int32_t{1}, vx::Vec3{1, 2, 3}};
+  odd[2].kind = vx::OutsideAction::Kind::Resize;
+  odd[2].width = -5;
+  odd[2].height = 1 << 20;
+  odd[3].kind = vx::OutsideAction::Kind::Click;
+  odd[3].object = 1;
+  odd[3].component = 40;
+  odd[4].kind = vx::OutsideAction::Kind::PointerDown;
+  odd[4].object = 1 << 30;
+  odd[5].kind = vx::OutsideAction::Kind::Call;
+  odd[5].object = -7;
+  odd[5].component = -1;
+  vx::Replay crafted = recorded;
+  vx::FrameWriter writer(recorded.frameTime, recorded.startInput);
+  vx::FrameReader reader(recorded.frames, recorded.frameTime, recorded.startInput);
+  vx::ReplayFrame frame;
+  for (bool first = true; reader.next(frame); first = false) {
+    if (first) frame.actions.insert(frame.actions.begin(), odd.begin(), odd.end());
+    writer.add(frame);
+  }
+  crafted.frames = writer.bytes();
+  const vx::DecodedReplay read = vx::decodeReplay(vx::encodeReplay(crafted));
+  ASSERT_TRUE(read.ok()) << read.error;
+  const ReplayCheck check = checkReplay(read.replay);
+  EXPECT_TRUE(check.matches()) << describeDrift(check);
 }
 
 TEST_F(Recording, WatchingLeavesTheStoredValuesAsTheyWere) {
