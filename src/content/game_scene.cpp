@@ -1,6 +1,7 @@
 #include "content/game_scene.h"
 
 #include "content/ads_content.h"
+#include "content/bomb_bursts.h"
 #include "content/boss_content.h"
 #include "content/camera_controls_content.h"
 #include "content/colour_effects_content.h"
@@ -11,6 +12,7 @@
 #include "content/objectives_content.h"
 #include "content/pickups.h"
 #include "content/refusals_content.h"
+#include "content/revive_ring.h"
 #include "content/run_flow_content.h"
 #include "content/screen_shake.h"
 #include "content/ship.h"
@@ -56,6 +58,8 @@ void buildGameScene(vx::World& world) {
   buildObjectivePanels(world);
   buildShip(world);
   buildShipGauges(world);
+  buildReviveRing(world);
+  buildBombBursts(world);
   bindWeaponButtons(world);
   buildTrack(world, buildPickups(world));
   buildBoss(world);

@@ -35,7 +35,8 @@ void ScreenShake::lateUpdate() {
       dead_ = player->dead;
     }
   }
-  auto* camera = object().get<vx::Camera>();
+  // The lens may hang below the object that carries the shake.
+  auto* camera = object().getInChildren<vx::Camera>();
   if (!camera) return;
   if (since_ >= 0) {
     since_ += world().time().unscaledDeltaTime;
