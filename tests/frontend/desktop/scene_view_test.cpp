@@ -19,35 +19,36 @@ glm::vec3 onScreen(const SceneView& view, glm::vec3 at) {
   return glm::vec3(clip) / clip.w;
 }
 
-// The game's own chase camera, framed by the game scene for a screen of this shape.
-SceneView gameView(glm::ivec2 screen) {
+// The game scene on a screen of this shape, one frame in: its view is framed for the shape.
+struct GameScene {
+  explicit GameScene(glm::ivec2 shape) : screen(shape) {
+    world.resizeScreen(screen.x, screen.y);
+    game::registerScenes(world);
+    world.loadScene(game::kGameSceneIndex);
+    world.frame(1.0f / 60);
+  }
+  SceneView view() const {
+    const Object* camera = mainCamera(world);
+    EXPECT_NE(camera, nullptr);
+    return camera ? sceneView(*camera, screen) : defaultSceneView(screen);
+  }
+  glm::ivec2 screen;
   World world;
-  world.resizeScreen(screen.x, screen.y);
-  game::registerScenes(world);
-  world.loadScene(game::kGameSceneIndex);
-  world.frame(1.0f / 60);
-  const Object* camera = mainCamera(world);
-  EXPECT_NE(camera, nullptr);
-  return camera ? sceneView(*camera, screen) : defaultSceneView(screen);
-}
+};
+
+SceneView gameView(glm::ivec2 screen) { return GameScene(screen).view(); }
 
 // The engine says where things fall on screen (the console reads it, the view's tests hold the
 // framing to it); the renderer must draw them there.
 TEST(SceneView, DrawsWhereTheEngineSaysThingsFallOnScreen) {
   for (const glm::ivec2 screen :
        {glm::ivec2{390, 844}, glm::ivec2{844, 390}, glm::ivec2{1280, 720}}) {
-    World world;
-    world.resizeScreen(screen.x, screen.y);
-    game::registerScenes(world);
-    world.loadScene(game::kGameSceneIndex);
-    world.frame(1.0f / 60);
-    const Object* camera = mainCamera(world);
-    ASSERT_NE(camera, nullptr);
-    const SceneView view = sceneView(*camera, screen);
+    const GameScene game(screen);
+    const SceneView view = game.view();
     for (const glm::vec3 at :
          {glm::vec3{0, -300, 35}, glm::vec3{-120, -300, 400}, glm::vec3{90, -250, 1000}}) {
       const glm::vec3 ndc = onScreen(view, at);
-      const auto seen = projectToScreen(*pictureCamera(world), at, 1, screen.x, screen.y);
+      const auto seen = projectToScreen(*pictureCamera(game.world), at, 1, screen.x, screen.y);
       ASSERT_TRUE(seen);
       EXPECT_NEAR(seen->x, (ndc.x + 1) * 0.5f * static_cast<float>(screen.x), 0.01f);
       EXPECT_NEAR(seen->y, (1 - ndc.y) * 0.5f * static_cast<float>(screen.y), 0.01f);
