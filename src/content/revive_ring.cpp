@@ -11,9 +11,10 @@
 namespace game {
 
 namespace {
-constexpr float kRingSize = 64;  // across, in world units: about twice the ship's width
+// Across and up, in world units, seen face on: wide enough to clear the ship's wings.
+constexpr float kRingWidth = 80;
+constexpr float kRingHeight = 60;
 const vx::Color kRingColour = vx::Color::fromBytes(70, 210, 255);
-const vx::Color kRingGlow = vx::Color::fromBytes(10, 70, 140);
 }  // namespace
 
 void ReviveRing::start() {
@@ -36,8 +37,7 @@ void ReviveRing::lateUpdate() {
     look->material.color.a = modelShown ? dimWhileShown : brightWhileHidden;
   }
   // Turned to face the view, so it reads as a circle around the ship from any camera.
-  const vx::Object* rig = world().findWithTag("MainCamera");
-  const vx::Camera* lens = rig ? rig->getInChildren<vx::Camera>() : nullptr;
+  const vx::Camera* lens = vx::pictureCamera(world());
   if (!lens) return;
   const vx::Vec3 toView = lens->transform().position() - halo->transform().position();
   if (glm::length(toView) < 1e-3f) return;
@@ -62,8 +62,10 @@ void buildReviveRing(vx::World& world) {
   look.mesh = "ring";
   look.material.color = kRingColour;
   look.material.shading = vx::Shading::Glow;
-  look.material.setColor("_EmisColor", kRingGlow);
-  halo.transform().setLocalScale({kRingSize, kRingSize, kRingSize});
+  // No glow of its own: its light is its colour times how much it shows, so it blinks.
+  look.material.setColor("_EmisColor", vx::Color{0, 0, 0, 1});
+  // The mesh lies in its x-z plane; turned to face the view, its x runs across and z up.
+  halo.transform().setLocalScale({kRingWidth, kRingHeight, kRingHeight});
   halo.setActive(false);
   holder.add<ReviveRing>().halo = halo;
 }

@@ -17,8 +17,8 @@ class Player;
 class ReviveRing : public vx::Behaviour<ReviveRing> {
  public:
   vx::Ref<vx::Object> halo;  // hidden while the ship can be hit
-  float brightWhileHidden = 1;
-  float dimWhileShown = 0.45f;
+  float brightWhileHidden = 0.9f;
+  float dimWhileShown = 0.4f;
 
   void start() override;
   void lateUpdate() override;

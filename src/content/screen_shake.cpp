@@ -35,8 +35,7 @@ void ScreenShake::lateUpdate() {
       dead_ = player->dead;
     }
   }
-  // The lens may hang below the object that carries the shake.
-  auto* camera = object().getInChildren<vx::Camera>();
+  auto* camera = object().get<vx::Camera>();
   if (!camera) return;
   if (since_ >= 0) {
     since_ += world().time().unscaledDeltaTime;

@@ -47,7 +47,7 @@ TEST_F(ReviveRingTest, TheRingShowsForExactlyTheFramesTheHullIsOffAndBlinksWithT
     ++guardedFrames;
     const float alpha = halo().get<vx::MeshRenderer>()->material.color.a;
     const bool modelShown = player().vehicle->activeSelf();
-    EXPECT_EQ(alpha, modelShown ? 0.45f : 1.0f) << "frame " << frame;
+    EXPECT_EQ(alpha, modelShown ? 0.4f : 0.9f) << "frame " << frame;
     ++(modelShown ? dimFrames : brightFrames);
   }
   // 2 s at 60 frames a second, the model hidden in four of its eight quarter seconds.
@@ -64,8 +64,7 @@ TEST_F(ReviveRingTest, TheRingFacesTheView) {
   ui().ResumeIfLives();
   step(3);
   ASSERT_TRUE(halo().activeSelf());
-  const vx::Vec3 eye =
-      world.findWithTag("MainCamera")->getInChildren<vx::Camera>()->transform().position();
+  const vx::Vec3 eye = vx::pictureCamera(world)->transform().position();
   const vx::Vec3 toEye = glm::normalize(eye - halo().transform().position());
   const vx::Vec3 flatSide = halo().transform().rotation() * vx::kUp;
   EXPECT_GT(glm::dot(flatSide, toEye), 0.999f);

@@ -6,14 +6,15 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
 #include <string>
 
 #include "content/run_start.h"
 #include "core/player.h"
 #include "frontend/desktop/drawn_screens.h"
-#include "frontend/desktop/scene_view.h"
 #include "interface/progress_keys.h"
 #include "interface/ui_manager.h"
+#include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/object.h"
 #include "platform/widgets.h"
@@ -109,13 +110,25 @@ TEST_P(RunReadouts, TheDeathScreenSaysWhatDestroyedTheShipOnALineOfItsOwn) {
 
 TEST_P(RunReadouts, ABombLightsTheWholeScreenForAMoment) {
   const Image before = render("bomb-before");
+  // Things on the track for it to catch, each bursting where it goes (seen in "bomb-bursts").
+  for (const glm::vec3 at : {glm::vec3{-70, -300, 380}, glm::vec3{60, -300, 460},
+                             glm::vec3{0, -300, 560}, glm::vec3{-20, -300, 300}}) {
+    world_.instantiate(*world_.findTemplate("EnemyJelly02"), at, vx::identityRotation());
+  }
   ship().DestroyAllEnemies();
   steps(1);
   const Image flash = render("bomb-flash");
   for (int quarter = 0; quarter < 4; ++quarter) {
     EXPECT_GT(brightness(flash, quarter), brightness(before, quarter) + 200) << quarter;
   }
-  steps(40);
+  steps(12);
+  render("bomb-bursts");
+  int bursts = 0;
+  for (const vx::Object* object : world_.objects()) {
+    if (object->name() == "BombBurst(Clone)") ++bursts;
+  }
+  EXPECT_GE(bursts, 4);
+  steps(28);
   const Image after = render("bomb-after");
   for (int quarter = 0; quarter < 4; ++quarter) {
     EXPECT_LT(brightness(after, quarter), brightness(before, quarter) + 60) << quarter;
@@ -124,6 +137,7 @@ TEST_P(RunReadouts, ABombLightsTheWholeScreenForAMoment) {
 
 TEST_P(RunReadouts, ARevivedShipWearsARingWhileNothingCanHitIt) {
   ui().lives = 2;
+  ship().health = 0;
   ship().dead = true;
   ship().died(true);
   steps(130);
@@ -132,23 +146,24 @@ TEST_P(RunReadouts, ARevivedShipWearsARingWhileNothingCanHitIt) {
   steps(20);
   ASSERT_FALSE(ship().vehicle->activeSelf());
   const Image guarded = render("revive-ring");
-  steps(130);
+  steps(15);
+  EXPECT_TRUE(ship().vehicle->activeSelf());
+  render("revive-ring-model-shown");
+  steps(115);
   ASSERT_TRUE(ship().vehicle->activeSelf());
   const Image after = render("revive-after");
 
-  // Look on a circle around the ship where the ring is drawn.
-  const vx::desktop::SceneView view = sceneView(*mainCamera(world_), size_);
-  const auto project = [&](glm::vec3 at) {
-    const glm::vec4 clip = view.projection * view.view * glm::vec4(at, 1.0f);
-    return glm::vec2((clip.x / clip.w * 0.5f + 0.5f) * screen().x,
-                     (0.5f - clip.y / clip.w * 0.5f) * screen().y);
-  };
-  const glm::vec3 centre = ship().transform().position();
-  const glm::vec2 middle = project(centre);
-  const glm::vec3 towardsEye = glm::normalize(view.eye - centre);
-  const glm::vec3 side = glm::normalize(glm::cross(towardsEye, glm::vec3(0, 1, 0)));
-  const float radius = glm::distance(project(centre + side * 30.0f), middle);
-  EXPECT_GE(radius, 8.0f) << "a ring a phone shows";
+  // Look on an ellipse around the ship, half way across the ring's band (80 by 60 units).
+  const vx::Camera& lens = *vx::pictureCamera(world_);
+  const vx::Vec3 centre = ship().transform().position();
+  const std::optional<vx::ScreenCircle> across =
+      vx::projectToScreen(lens, centre, 0.425f * 80, size_.x, size_.y);
+  const std::optional<vx::ScreenCircle> up =
+      vx::projectToScreen(lens, centre, 0.425f * 60, size_.x, size_.y);
+  ASSERT_TRUE(across && up);
+  const glm::vec2 middle{across->x, across->y};
+  const glm::vec2 radius{across->radius, up->radius};
+  EXPECT_GE(radius.y, 8.0f) << "a ring a phone shows";
   int lit = 0;
   int litAfter = 0;
   constexpr int kSamples = 48;
