@@ -6,7 +6,11 @@
 
 #include <glm/glm.hpp>
 
+#include <sstream>
+#include <string>
+
 #include "core/player.h"
+#include "frontend/headless/headless_runner.h"
 #include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/object.h"
@@ -68,6 +72,40 @@ TEST_F(ReviveRingTest, TheRingFacesTheView) {
   const vx::Vec3 toEye = glm::normalize(eye - halo().transform().position());
   const vx::Vec3 flatSide = halo().transform().rotation() * vx::kUp;
   EXPECT_GT(glm::dot(flatSide, toEye), 0.999f);
+}
+
+TEST(ReviveRingConsole, AScriptSeesTheRingFromTheReviveUntilTheHullIsBack) {
+  headless::LaunchOptions options;
+  options.memoryStore = true;
+  headless::HeadlessRunner runner(options);
+  std::istringstream script(
+      "pref set NumberOfGames int 5\n"
+      "pref set Lives int 2\n"
+      "step 2\n"
+      "click PlayButton\n"
+      "step 1\n"
+      "click \"Galaxy: Milky Way\"\n"
+      "step 1\n"
+      "click ButtonsButton\n"
+      "wait 4.1\n"
+      "spawn DroidHunter 0 -300 36\n"
+      "wait 2.2\n"
+      "get ReviveRing/Halo.active\n"
+      "click ReviveButton\n"
+      "step 2\n"
+      "get ReviveRing/Halo.active\n"
+      "wait 1.9\n"
+      "get ReviveRing/Halo.active\n"
+      "wait 0.2\n"
+      "get ReviveRing/Halo.active\n");
+  std::ostringstream out, errors;
+  ASSERT_EQ(runner.run(script, out, errors), 0) << errors.str();
+  EXPECT_EQ(out.str(),
+            "DroidHunter(Clone)\n"
+            "ReviveRing/Halo.active = false\n"
+            "ReviveRing/Halo.active = true\n"
+            "ReviveRing/Halo.active = true\n"
+            "ReviveRing/Halo.active = false\n");
 }
 
 }  // namespace
