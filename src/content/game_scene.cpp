@@ -13,6 +13,7 @@
 #include "content/objectives_content.h"
 #include "content/pickups.h"
 #include "content/refusals_content.h"
+#include "content/revived_view.h"
 #include "content/revive_ring.h"
 #include "content/run_flow_content.h"
 #include "content/screen_shake.h"
@@ -48,6 +49,7 @@ void buildCamera(vx::World& world) {
   view.add<vx::Animator>();
   view.add<vx::StatePoses>();
   view.add<ChaseFraming>();
+  view.add<RevivedView>();
   view.add<ScreenShake>();
 
   vx::Object& sun = world.create("Sun");
