@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace headless {
 
@@ -24,6 +25,8 @@ struct LaunchOptions {
   std::optional<std::filesystem::path> replay;   // a replay to play through instead
   bool verify = false;                           // the exit code says whether it matched
   std::optional<std::filesystem::path> record;   // where to write what was played
+  // The screen the game is laid out and framed for; unset, the engine's own default.
+  std::optional<std::pair<int, int>> screen;
 };
 
 struct ParsedOptions {
