@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ad_fill.h"
+
 namespace headless {
 
 struct LaunchOptions {
@@ -21,6 +23,8 @@ struct LaunchOptions {
   float frameTime = 1.0f / 60.0f;                // seconds of real time per frame
   bool autoplay = false;                         // the autopilot plays instead of a script
   float seconds = 60.0f;                         // how long the autopilot plays
+  // Every advert fills, so a script sees the same adverts on every machine and every run.
+  vx::ads::FillPolicy ads = vx::ads::FillPolicy::Always;
 };
 
 struct ParsedOptions {

@@ -76,6 +76,7 @@ std::unique_ptr<PageApp> PageApp::create(const desktop::DesktopOptions& options,
   // The screen's size and orientation first: the scene sizes its labels and places its widgets
   // by them.
   app->fitScreen();
+  world.adFill().policy = options.ads;
   world.input().controls =
       hasTouchScreen() ? vx::DeviceControls::Touch : vx::DeviceControls::KeyboardMousePad;
   game::registerScenes(world);
