@@ -100,7 +100,7 @@ void buildScoreBar(vx::World& world, vx::Object& hud, UIManager& ui) {
     vx::Text& count = label(figure, "0", 60, counter.colour);
     count.alignment = vx::TextAlign::MiddleLeft;
     ui.ScoreBar.push_back(count);
-    vx::Object& name = widget(world, "Caption", cell, {{0, 0}, {0, 0}, {90, 74}, {236, 34}});
+    vx::Object& name = widget(world, "Caption", cell, {{0, 0}, {0, 0}, {90, 76}, {236, 34}});
     label(name, counter.caption, 28, kit::kSoftWhite).alignment = vx::TextAlign::MiddleLeft;
     column += 1.0f / 3;
   }

@@ -17,7 +17,13 @@ Rect UiRect::resolve(Rect parent, float scale) const {
 }
 
 float uiScale(Vec2 screen) {
-  return std::min(screen.x / kReferenceScreen.x, screen.y / kReferenceScreen.y);
+  const Vec2 reference = referenceScreen(screen);
+  return std::min(screen.x / reference.x, screen.y / reference.y);
+}
+
+Vec2 referenceScreen(Vec2 screen) {
+  if (screen.x <= screen.y) return kReferenceScreen;
+  return kLandscapeReferenceScreen;
 }
 
 Rect screenRect(const Object& object, Vec2 screen) {

@@ -31,7 +31,12 @@ class UiRect : public Behaviour<UiRect> {
 };
 
 inline constexpr Vec2 kReferenceScreen{1080, 1920};
-// Screen pixels per reference pixel: the whole reference screen fits the real one.
+// A screen on its side fits one as tall as the upright one is wide, and two upright screens'
+// widths side by side: a button is as large on a phone held either way (one a thumb can hit),
+// and a landscape layout can set two upright columns next to each other.
+inline constexpr Vec2 kLandscapeReferenceScreen{2160, 1080};
+Vec2 referenceScreen(Vec2 screen);
+// Screen pixels per reference pixel: the whole (turned) reference screen fits the real one.
 float uiScale(Vec2 screen);
 // The screen rectangle of an object's widget, following its UiRect parents (the whole screen
 // when it has no UiRect).
