@@ -39,7 +39,8 @@ Vec2 referenceScreen(Vec2 screen);
 // Screen pixels per reference pixel: the whole (turned) reference screen fits the real one.
 float uiScale(Vec2 screen);
 // The screen rectangle of an object's widget, following its UiRect parents (the whole screen
-// when it has no UiRect).
+// when it has no UiRect). Widgets are placed within the screen's safe insets (Input::safeInsets);
+// a stretched one still covers the whole of its parent, up to the screen's edges.
 Rect screenRect(const Object& object, Vec2 screen);
 
 class Text : public Behaviour<Text> {
