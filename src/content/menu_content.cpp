@@ -200,7 +200,7 @@ void buildMainMenu(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIMa
   vx::Button& exit = button(world, "ExitButton", actions, column(3, 130), kExitColour, "EXIT", 60);
   vx::Object& lock =
       widget(world, "Lock", upgrades.object(), {{1, 0.5f}, {1, 0.5f}, {-24, 0}, {170, 50}});
-  label(lock, "LOCKED", 30, vx::Color::fromBytes(255, 150, 140));
+  label(lock, "LOCKED", 32, vx::Color::fromBytes(255, 150, 140));
   lock.setActive(false);
   upgrades.object().add<LockedLook>().lockedOnly = {lock};
   if (ui) {
@@ -222,7 +222,7 @@ void buildMainMenu(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIMa
   for (std::size_t i = 0; i < quiet.size(); ++i) {
     const float x = -375 + 250 * static_cast<float>(i);
     // Along the bottom edge, clear of the ship waiting on the track.
-    button(world, quiet[i].name, main, {{0.5f, 1}, {0.5f, 1}, {x, -40}, {230, 120}}, kQuietColour,
+    button(world, quiet[i].name, main, {{0.5f, 1}, {0.5f, 1}, {x, -40}, {230, 130}}, kQuietColour,
            quiet[i].text, 36)
         .bind(menu, "CurrentMenu", {quiet[i].screen});
   }

@@ -49,7 +49,7 @@ constexpr vx::Vec2 kObjectivesInRun{0, -16};
 constexpr vx::Vec2 kObjectivesSize{980, 320};
 constexpr float kLineHeight = 72;
 // The level-cleared card sits above the middle, leaving room under it for the shop's card.
-constexpr float kClearedCardOffset = -150;
+constexpr float kClearedCardOffset = -70;
 constexpr int kRowFont = 48;  // the captions of buttons set side by side
 
 vx::RawImage& pictureWidget(vx::World& world, std::string name, vx::Object& parent,

@@ -191,7 +191,7 @@ vx::Object& buildRestartScreen(vx::World& world, Player& player) {
   screen.add<vx::UiRect>().stretch = true;
   kit::backdrop(screen, vx::Color::fromBytes(4, 6, 20, 190));
   vx::Object& card =
-      kit::widget(world, "Card", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {860, 1160}});
+      kit::widget(world, "Card", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {860, 1160}});
   kit::backdrop(card, vx::Color::fromBytes(14, 22, 56, 230));
   // On its side the screen is half as tall: the offer (or the resume) on the left, the results
   // and the ways out on the right, and the objectives still fit under the card.

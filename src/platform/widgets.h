@@ -53,6 +53,8 @@ class Text : public Behaviour<Text> {
   // Drawn shortened, ending in an ellipsis, when wider than its rectangle or the screen (for text
   // of any length, such as the player's name).
   bool ellipsis = false;
+  // Drawn over as many lines as it needs, broken at spaces, when wider than its rectangle.
+  bool wrap = false;
   static void describe(TypeBuilder<Text>& t);
 };
 
