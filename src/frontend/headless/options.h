@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/ad_fill.h"
 
@@ -25,6 +26,8 @@ struct LaunchOptions {
   float seconds = 60.0f;                         // how long the autopilot plays
   // Every advert fills, so a script sees the same adverts on every machine and every run.
   vx::ads::FillPolicy ads = vx::ads::FillPolicy::Always;
+  // The screen the game is laid out and framed for; unset, the engine's own default.
+  std::optional<std::pair<int, int>> screen;
 };
 
 struct ParsedOptions {
