@@ -148,9 +148,10 @@ std::string widgetList(PageApp& app) {
                         text->color.a > 0;
     if (!presses && !writes) continue;
     const vx::Rect rect = vx::screenRect(*widget, screen);
-    out << (first ? "" : ",") << "{\"name\":" << jsonText(widget->name()) << ",\"x\":" << rect.x / ratio
-        << ",\"y\":" << rect.y / ratio << ",\"width\":" << rect.width / ratio
-        << ",\"height\":" << rect.height / ratio << ",\"presses\":" << flag(presses)
+    out << (first ? "" : ",") << "{\"name\":" << jsonText(widget->name())
+        << ",\"x\":" << rect.x / ratio << ",\"y\":" << rect.y / ratio
+        << ",\"width\":" << rect.width / ratio << ",\"height\":" << rect.height / ratio
+        << ",\"presses\":" << flag(presses)
         << ",\"textPx\":" << (writes ? static_cast<float>(text->fontSize) * scale / ratio : 0);
     if (writes) out << ",\"text\":" << jsonText(text->text);
     out << '}';
