@@ -9,6 +9,7 @@ InputState InputState::of(const Input& input) {
   state.screenWidth = input.screenWidth;
   state.screenHeight = input.screenHeight;
   state.orientation = input.orientation;
+  state.safeInsets = input.safeInsets;
   state.axes = input.axes();
   state.held = input.heldKeys();
   state.pressed = input.pressedKeys();
@@ -22,6 +23,7 @@ void InputState::restore(Input& input) const {
   input.screenWidth = screenWidth;
   input.screenHeight = screenHeight;
   input.orientation = orientation;
+  input.safeInsets = safeInsets;
   input.restoreAxes(axes);
   input.restoreKeys(held, pressed, released);
 }

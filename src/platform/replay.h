@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ad_fill.h"
 #include "platform/input.h"
 #include "platform/input_actions.h"
 #include "platform/settings_store.h"
@@ -22,6 +23,7 @@ struct InputState {
   int screenWidth = 0;
   int screenHeight = 0;
   Orientation orientation = Orientation::Portrait;
+  SafeInsets safeInsets;
   std::map<std::string, float, std::less<>> axes;
   std::uint32_t held = 0, pressed = 0, released = 0;
 
@@ -53,6 +55,7 @@ struct Replay {
   std::uint64_t seed = 1;
   float frameTime = 1.0f / 60.0f;  // of the first frame; the frames say when it changes
   DeviceControls controls = DeviceControls::Unstated;
+  ads::FillRules adFill;  // how the front end had adverts fill
   InputState startInput;
   SettingsBackend::Values store;  // the stored values when the game started
   // The frames, packed as FrameWriter writes them (replay_frames.h).

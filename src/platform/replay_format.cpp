@@ -16,6 +16,19 @@ constexpr std::size_t kChecksumBytes = 4;
 
 enum StoreTag : std::uint8_t { kIntValue, kFloatValue, kTextValue };
 
+// The browser's standard library has no std::bit_cast yet.
+std::uint64_t bitsOf(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+double doubleOf(std::uint64_t bits) {
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
 void writeInput(ByteWriter& out, const InputState& input) {
   out.real(input.acceleration.x);
   out.real(input.acceleration.y);
@@ -30,6 +43,9 @@ void writeInput(ByteWriter& out, const InputState& input) {
   out.signedVarint(input.screenWidth);
   out.signedVarint(input.screenHeight);
   out.byte(static_cast<std::uint8_t>(input.orientation));
+  for (float edge : {input.safeInsets.left, input.safeInsets.top, input.safeInsets.right,
+                     input.safeInsets.bottom})
+    out.real(edge);
   out.varint(input.axes.size());
   for (const auto& [name, value] : input.axes) {
     out.text(name);
@@ -59,6 +75,9 @@ InputState readInput(ByteReader& in) {
   const std::uint8_t orientation = in.byte();
   if (orientation > static_cast<std::uint8_t>(Orientation::LandscapeRight)) in.fail();
   input.orientation = static_cast<Orientation>(orientation);
+  for (float* edge : {&input.safeInsets.left, &input.safeInsets.top, &input.safeInsets.right,
+                      &input.safeInsets.bottom})
+    *edge = in.real();
   const std::size_t axes = in.count();
   for (std::size_t i = 0; i < axes && !in.failed(); ++i) {
     std::string name = in.text();
@@ -76,6 +95,9 @@ std::vector<std::uint8_t> payloadOf(const Replay& replay) {
   out.varint(replay.seed);
   out.real(replay.frameTime);
   out.byte(static_cast<std::uint8_t>(replay.controls));
+  out.byte(static_cast<std::uint8_t>(replay.adFill.policy));
+  out.fixed64(bitsOf(replay.adFill.quietStartSeconds));
+  out.fixed64(bitsOf(replay.adFill.quietAfterShowSeconds));
   writeInput(out, replay.startInput);
   out.varint(replay.store.size());
   for (const auto& [key, value] : replay.store) {
@@ -122,6 +144,11 @@ bool readPayload(std::span<const std::uint8_t> bytes, Replay& replay) {
   const std::uint8_t controls = in.byte();
   if (controls > static_cast<std::uint8_t>(DeviceControls::Touch)) return false;
   replay.controls = static_cast<DeviceControls>(controls);
+  const std::uint8_t policy = in.byte();
+  if (policy > static_cast<std::uint8_t>(ads::FillPolicy::Never)) return false;
+  replay.adFill.policy = static_cast<ads::FillPolicy>(policy);
+  replay.adFill.quietStartSeconds = doubleOf(in.fixed64());
+  replay.adFill.quietAfterShowSeconds = doubleOf(in.fixed64());
   replay.startInput = readInput(in);
   const std::size_t keys = in.count();
   for (std::size_t i = 0; i < keys && !in.failed(); ++i) {

@@ -115,9 +115,9 @@ void FrameWriter::add(const ReplayFrame& frame) {
   const bool keysChanged =
       now.held != last_.held || now.pressed != last_.pressed || now.released != last_.released;
   const bool touchesChanged = !sameTouches(now.touches, last_.touches);
-  const bool screenChanged = now.screenWidth != last_.screenWidth ||
-                             now.screenHeight != last_.screenHeight ||
-                             now.orientation != last_.orientation;
+  const bool screenChanged =
+      now.screenWidth != last_.screenWidth || now.screenHeight != last_.screenHeight ||
+      now.orientation != last_.orientation || !(now.safeInsets == last_.safeInsets);
   const bool axesChanged = !sameAxes(now.axes, last_.axes);
   if (!secondsChanged && !tiltChanged && !keysChanged && !touchesChanged && !screenChanged &&
       !axesChanged && frame.actions.empty()) {
@@ -172,6 +172,9 @@ void FrameWriter::add(const ReplayFrame& frame) {
     out_.signedVarint(now.screenWidth);
     out_.signedVarint(now.screenHeight);
     out_.byte(static_cast<std::uint8_t>(now.orientation));
+    for (float edge :
+         {now.safeInsets.left, now.safeInsets.top, now.safeInsets.right, now.safeInsets.bottom})
+      out_.real(edge);
   }
   if (axesChanged) {
     out_.byte(kAxes);
@@ -330,6 +333,9 @@ bool FrameReader::next(ReplayFrame& frame) {
         const std::uint8_t orientation = in_.byte();
         if (orientation > static_cast<std::uint8_t>(Orientation::LandscapeRight)) in_.fail();
         now.orientation = static_cast<Orientation>(orientation);
+        for (float* edge : {&now.safeInsets.left, &now.safeInsets.top, &now.safeInsets.right,
+                            &now.safeInsets.bottom})
+          *edge = in_.real();
         break;
       }
       case kAxes: {

@@ -45,6 +45,7 @@ std::vector<ReplayFrame> sampleFrames() {
   f.input.screenWidth = 390;
   f.input.screenHeight = 844;
   f.input.orientation = Orientation::LandscapeLeft;
+  f.input.safeInsets = {0, 47, 0, 34};
   f.input.axes = {{"Horizontal", -1}, {"Vertical", 0.5f}};
   OutsideAction call;
   call.kind = OutsideAction::Kind::Call;
@@ -74,6 +75,7 @@ Replay sampleReplay() {
   replay.seed = 0xfedcba9876543210ull;
   replay.frameTime = 1.0f / 60.0f;
   replay.controls = DeviceControls::Touch;
+  replay.adFill = {ads::FillPolicy::Capped, 90.5, 200};
   replay.startInput.screenWidth = 1080;
   replay.startInput.screenHeight = 1920;
   replay.store = {
@@ -98,6 +100,7 @@ void expectSameInput(const InputState& a, const InputState& b) {
   EXPECT_EQ(a.screenWidth, b.screenWidth);
   EXPECT_EQ(a.screenHeight, b.screenHeight);
   EXPECT_EQ(a.orientation, b.orientation);
+  EXPECT_EQ(a.safeInsets, b.safeInsets);
   EXPECT_EQ(a.axes, b.axes);
   EXPECT_EQ(a.held, b.held);
   EXPECT_EQ(a.pressed, b.pressed);
@@ -112,6 +115,9 @@ TEST(ReplayFormat, EveryKindOfInputReadsBackBitForBit) {
   EXPECT_EQ(replay.build, original.build);
   EXPECT_EQ(replay.seed, original.seed);
   EXPECT_EQ(replay.controls, original.controls);
+  EXPECT_EQ(replay.adFill.policy, ads::FillPolicy::Capped);
+  EXPECT_EQ(replay.adFill.quietStartSeconds, 90.5);
+  EXPECT_EQ(replay.adFill.quietAfterShowSeconds, 200);
   EXPECT_EQ(replay.store, original.store);
   ASSERT_EQ(replay.checks.size(), 2u);
   EXPECT_EQ(replay.checks[0].hash, 0x0123456789abcdefull);

@@ -99,6 +99,7 @@ DesktopApp::Prepared DesktopApp::prepareGame(const DesktopOptions& options,
   // scaled monitor) resizes the loaded scene as a player's resize would.
   applyScreenSize(world, {options.width, options.height});
   world.input().controls = vx::DeviceControls::KeyboardMousePad;
+  world.adFill().policy = options.ads;
   // Every run is recorded, from the scene's first object on; the best are kept beside the store.
   prepared.replays = std::make_unique<game::ReplayKeeper>(
       world, seed, static_cast<float>(FrameClock::kStep),

@@ -139,6 +139,14 @@ const std::vector<OptionSpec>& optionTable() {
          o.record = std::filesystem::path(value);
          return std::string();
        }},
+      {"--ads", true,
+       [](LaunchOptions& o, std::string_view value) {
+         const auto policy = vx::ads::fillPolicyNamed(value);
+         if (!policy)
+           return "--ads needs always, capped or never, not '" + std::string(value) + "'";
+         o.ads = *policy;
+         return std::string();
+       }},
   };
   return table;
 }
@@ -186,6 +194,8 @@ std::string usage() {
          "  --replay FILE      play a replay through and print what happened in it\n"
          "  --verify           with --replay: exit 0 if it matched, 1 if it drifted,\n"
          "                     2 if the file is not a replay\n"
+         "  --ads POLICY       always (default), capped (no interstitial in the first 3 minutes\n"
+         "                     nor within 3 of the last one) or never: how adverts fill\n"
          "  --help             print this text\n"
          "\n"
          "The same seed, script and stored progress give the same output, byte for byte.\n"

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/ad_fill.h"
+
 namespace headless {
 
 struct LaunchOptions {
@@ -25,6 +27,8 @@ struct LaunchOptions {
   std::optional<std::filesystem::path> replay;   // a replay to play through instead
   bool verify = false;                           // the exit code says whether it matched
   std::optional<std::filesystem::path> record;   // where to write what was played
+  // Every advert fills, so a script sees the same adverts on every machine and every run.
+  vx::ads::FillPolicy ads = vx::ads::FillPolicy::Always;
   // The screen the game is laid out and framed for; unset, the engine's own default.
   std::optional<std::pair<int, int>> screen;
 };
