@@ -184,17 +184,19 @@ void buildLevelCleared(vx::World& world, UIManager& ui) {
                   kStarColour);
 
   const float buttons = top + 120;
-  bigButton(world, "NextButton", card, {{0.5f, 0}, {0.5f, 0}, {-290, buttons}, {270, 130}},
+  // Four ways on in one row: the next galaxy, the same again, the menu, and WATCH (the run just
+  // played, again).
+  bigButton(world, "NextButton", card, {{0.5f, 0}, {0.5f, 0}, {-342.5f, buttons}, {170, 130}},
             kNextColour, "NEXT", kRowFont)
       .bind(ui, "Main_Menu");
-  bigButton(world, "RestartButton", card, {{0.5f, 0}, {0.5f, 0}, {0, buttons}, {270, 130}},
+  bigButton(world, "RestartButton", card, {{0.5f, 0}, {0.5f, 0}, {-112.5f, buttons}, {260, 130}},
             kRestartColour, "RESTART", kRowFont)
       .bind(ui, "Restart_Button_Game");
-  bigButton(world, "MenuButton", card, {{0.5f, 0}, {0.5f, 0}, {290, buttons}, {270, 130}},
+  bigButton(world, "MenuButton", card, {{0.5f, 0}, {0.5f, 0}, {117.5f, buttons}, {170, 130}},
             kMenuColour, "MENU", kRowFont)
       .bind(ui, "Main_Menu");
-  // In the card's top corner, clear of the centred title and rows.
-  watchButton(world, "WatchButton", card, {1, 0}, {-16, 16}, {190, 72}, "WATCH", 36, kWatchLastRun);
+  watchButton(world, "WatchButton", card, {0.5f, 0}, {322.5f, buttons}, {210, 130}, "WATCH",
+              kRowFont, kWatchLastRun);
   ui.LevelClearedTrans = panel;
 }
 

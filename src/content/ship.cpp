@@ -242,18 +242,21 @@ vx::Object& buildRestartScreen(vx::World& world, Player& player) {
     view.ui = *ui;
     view.summary = figures;
   }
-  // In the box's top corner, clear of the centred lines of figures.
-  watchButton(world, "WatchButton", results, {1, 0}, {-12, 12}, {190, 72}, "WATCH", 36,
-              kWatchLastRun);
 
   vx::Object& restart = actionButton(world, "RestartButton", card, 800,
                                      vx::Color::fromBytes(150, 70, 30, 240), "RESTART");
-  turns(restart, {{1, 0}, {1, 0}, {-450, 360}, {370, 140}});
+  turns(restart, {{1, 0}, {1, 0}, {-480, 360}, {300, 140}});
   bindClick(restart, ui, "Restart_Button_Game");
+  // MENU shares its row with WATCH (the run just played, again).
   vx::Object& menu =
       actionButton(world, "MenuButton", card, 980, vx::Color::fromBytes(60, 64, 110, 240), "MENU");
-  turns(menu, {{1, 0}, {1, 0}, {-40, 360}, {370, 140}});
+  menu.get<vx::UiRect>()->offset = {-165, 980};
+  menu.get<vx::UiRect>()->size = {290, 140};
+  turns(menu, {{1, 0}, {1, 0}, {-260, 360}, {200, 140}});
   bindClick(menu, ui, "Main_Menu");
+  vx::Object& watch = watchButton(world, "WatchButton", card, {0.5f, 0}, {165, 980}, {290, 140},
+                                  "WATCH", 48, kWatchLastRun);
+  turns(watch, {{1, 0}, {1, 0}, {-40, 360}, {240, 140}});
 
   auto& view = screen.add<RestartScreenView>();
   view.ship = player;
