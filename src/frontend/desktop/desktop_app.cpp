@@ -266,17 +266,12 @@ bool DesktopApp::frame() {
 
 void DesktopApp::render(glm::ivec2 framebuffer, bool counted, bool interfaceOnly) {
   SceneStats scene;
-  const glm::ivec2 sceneSize = scaledSize(framebuffer, renderScale_);
   if (interfaceOnly) {
     glViewport(0, 0, framebuffer.x, framebuffer.y);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  } else if (renderScale_ < 1 && sceneTarget_.bind(sceneSize)) {
-    scene = scene_->draw(*world_, sceneSize);
-    sceneTarget_.present(framebuffer);
   } else {
-    glViewport(0, 0, framebuffer.x, framebuffer.y);
-    scene = scene_->draw(*world_, framebuffer);
+    scene = scaledScene_.draw(*scene_, *world_, framebuffer, renderScale_);
   }
   // A store that stopped saving matters more than a screenshot taken.
   std::string_view notice = keeper_ ? std::string_view(keeper_->notice()) : std::string_view();

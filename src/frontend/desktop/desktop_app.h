@@ -15,9 +15,9 @@
 #include "frontend/desktop/audio_bridge.h"
 #include "frontend/desktop/desktop_options.h"
 #include "frontend/desktop/frame_clock.h"
-#include "frontend/desktop/gl/scene_target.h"
 #include "frontend/desktop/input_mapping.h"
 #include "frontend/desktop/menu_focus.h"
+#include "frontend/desktop/scaled_scene.h"
 #include "frontend/desktop/screenshot_notice.h"
 #include "frontend/desktop/ui_renderer.h"
 #include "frontend/desktop/widget_pointer.h"
@@ -125,9 +125,9 @@ class DesktopApp {
   std::unique_ptr<MeshCache> meshes_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> interface_;
-  // The 3D scene's share of the window's resolution; below 1 it is drawn into sceneTarget_.
+  // The 3D scene's share of the window's resolution.
   float renderScale_ = 1;
-  SceneTarget sceneTarget_;
+  ScaledScene scaledScene_;
   std::unique_ptr<vx::AudioDevice> audio_;
   std::unique_ptr<AudioBridge> sound_;
   std::unique_ptr<game::Autopilot> autopilot_;

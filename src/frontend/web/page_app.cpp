@@ -187,15 +187,7 @@ void PageApp::frame() {
     offerFullscreen(inMenus);
   }
 
-  // A render scale below 1 draws the scene into a smaller picture stretched over the screen.
-  const glm::ivec2 sceneSize = desktop::scaledSize(screen_, renderScale_);
-  if (renderScale_ < 1 && sceneTarget_.bind(sceneSize)) {
-    scene_->draw(world, sceneSize);
-    sceneTarget_.present(screen_);
-  } else {
-    glViewport(0, 0, screen_.x, screen_.y);
-    scene_->draw(world, screen_);
-  }
+  scaledScene_.draw(*scene_, world, screen_, renderScale_);
   const desktop::WidgetPointer& shown = fingers_.empty() ? mouse_ : fingers_.begin()->second;
   interface_->draw(world, screen_, shown, focus_.shown());
   textures_->collect();

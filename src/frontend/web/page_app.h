@@ -13,9 +13,9 @@
 #include "frontend/desktop/audio_bridge.h"
 #include "frontend/desktop/desktop_options.h"
 #include "frontend/desktop/frame_clock.h"
-#include "frontend/desktop/gl/scene_target.h"
 #include "frontend/desktop/input_mapping.h"
 #include "frontend/desktop/menu_focus.h"
+#include "frontend/desktop/scaled_scene.h"
 #include "frontend/desktop/widget_pointer.h"
 #include "frontend/web/canvas.h"
 #include "frontend/web/page_input.h"
@@ -77,7 +77,7 @@ class PageApp {
   std::unique_ptr<desktop::UiRenderer> interface_;
   // The 3D scene's share of the canvas's resolution (the page address's render-scale).
   float renderScale_ = 1;
-  desktop::SceneTarget sceneTarget_;
+  desktop::ScaledScene scaledScene_;
   std::unique_ptr<vx::AudioDevice> audio_;
   std::unique_ptr<desktop::AudioBridge> sound_;
   std::unique_ptr<game::Autopilot> autopilot_;
