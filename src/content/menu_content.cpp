@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/resolution_switch.h"
 #include "content/screen_shake_switch.h"
 #include "content/volume_row.h"
 #include "content/widget_kit.h"
@@ -289,6 +290,21 @@ void shakeSwitch(vx::World& world, vx::Object& settings) {
   says.offText = "SCREEN SHAKE: OFF";
 }
 
+// Whether the 3D scene may be drawn at less than the screen's resolution while frames come late.
+void resolutionSwitch(vx::World& world, vx::Object& settings) {
+  vx::Button& resolution =
+      button(world, "ResolutionSwitch", settings, {{0.5f, 0}, {0.5f, 0}, {0, 1300}, {560, 110}},
+             kShipsColour, "RESOLUTION: AUTO", 44);
+  auto& choice = resolution.object().add<ResolutionSwitch>();
+  resolution.bind(choice, "Toggle");
+  auto& says = resolution.object().add<ToggleText>();
+  says.text = resolution.object().findChild("Label")->get<vx::Text>();
+  says.target = choice;
+  says.field = "automatic";
+  says.onText = "RESOLUTION: AUTO";
+  says.offText = "RESOLUTION: FULL";
+}
+
 void buildSettings(vx::World& world, vx::Object& canvas, MenuHandler& menu, AudioMain& music) {
   vx::Object& settings = screen(world, "SettingsMenu", canvas, true);
   title(world, settings, "SETTINGS");
@@ -330,6 +346,7 @@ void buildSettings(vx::World& world, vx::Object& canvas, MenuHandler& menu, Audi
             "Music plays in the menu and during a run.\nSound effects are the run's clicks, "
             "shots and blasts.",
             36, kSoftText);
+  resolutionSwitch(world, settings);
   backButton(world, settings, menu);
 }
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "frontend/desktop/audio_bridge.h"
 #include "frontend/desktop/desktop_options.h"
+#include "frontend/desktop/dynamic_resolution.h"
 #include "frontend/desktop/frame_clock.h"
 #include "frontend/desktop/input_mapping.h"
 #include "frontend/desktop/menu_focus.h"
@@ -63,6 +65,9 @@ struct FrameStats {
   // own frame-time counter may read its clock part way through the swap, before the picture is
   // finished): one for each frame after the warm-up, in order.
   std::vector<float> shownIntervalsMs;
+  // The frames drawn at each scale of the 3D scene, and how often the automatic scale changed.
+  std::map<float, int> framesAtScale;
+  int scaleChanges = 0;
 };
 
 class DesktopApp {
@@ -125,8 +130,13 @@ class DesktopApp {
   std::unique_ptr<MeshCache> meshes_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> interface_;
-  // The 3D scene's share of the window's resolution.
-  float renderScale_ = 1;
+  // The 3D scene's share of the window's resolution: given, chosen by the frames' clock, or
+  // chosen by it while the settings screen says AUTO.
+  enum class ScaleMode { Fixed, Auto, AsStored };
+  ScaleMode scaleMode_ = ScaleMode::Fixed;
+  float renderScale_ = 1;  // when fixed
+  DynamicResolution dynamicResolution_;
+  float sceneScale() const;
   ScaledScene scaledScene_;
   std::unique_ptr<vx::AudioDevice> audio_;
   std::unique_ptr<AudioBridge> sound_;

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "content/game_scene.h"
+#include "content/resolution_switch.h"
 #include "content/run_start.h"
 #include "frontend/autopilot/autopilot.h"
 #include "frontend/desktop/audio_device.h"
@@ -60,7 +61,8 @@ std::unique_ptr<PageApp> PageApp::create(const desktop::DesktopOptions& options,
   if (!app->scene_) return nullptr;
   app->interface_ = desktop::UiRenderer::create(*app->textures_, error);
   if (!app->interface_) return nullptr;
-  app->renderScale_ = options.renderScale.value_or(1.0f);
+  app->fixedScale_ = options.renderScale;
+  app->alwaysAuto_ = options.autoRenderScale;
 
   if (!options.mute) {
     vx::World* logTo = &world;
@@ -140,6 +142,11 @@ void PageApp::frame() {
   const auto start = desktop::FrameClock::Clock::now();
   const double elapsed = std::chrono::duration<double>(start - lastFrame_).count();
   lastFrame_ = start;
+  // The browser calls each frame as the last one is shown: the time between the calls is the
+  // time between pictures.
+  if (framesDrawn_ > 1 && followingFrames() &&
+      dynamicResolution_.frameShown(static_cast<float>(elapsed * 1000.0)))
+    ++scaleChanges_;
   fitScreen();
 
   const desktop::WindowInput in = input_.takeWindowInput();
@@ -187,11 +194,16 @@ void PageApp::frame() {
     offerFullscreen(inMenus);
   }
 
-  scaledScene_.draw(*scene_, world, screen_, renderScale_);
+  sceneScale_ = fixedScale_ ? *fixedScale_ : followingFrames() ? dynamicResolution_.scale() : 1.0f;
+  scaledScene_.draw(*scene_, world, screen_, sceneScale_);
   const desktop::WidgetPointer& shown = fingers_.empty() ? mouse_ : fingers_.begin()->second;
   interface_->draw(world, screen_, shown, focus_.shown());
   textures_->collect();
   if (++framesDrawn_ == 1) firstFrameMs_ = emscripten_get_now();
+}
+
+bool PageApp::followingFrames() const {
+  return !fixedScale_ && (alwaysAuto_ || game::autoResolutionOn(world_->settings()));
 }
 
 void PageApp::hidden() {
