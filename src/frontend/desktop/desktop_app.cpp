@@ -192,6 +192,8 @@ bool DesktopApp::frame() {
   }
   const glm::ivec2 framebuffer = window_->framebufferSize();
   if (framebuffer != screen_ && framebuffer.x > 0 && framebuffer.y > 0) {
+    // What the frames' clock learnt of the old number of pixels no longer holds.
+    dynamicResolution_.reset();
     screen_ = framebuffer;
     applyScreenSize(*world_, framebuffer);
   }

@@ -3,7 +3,10 @@
 // the screen's pixels, and it climbs back a step once the frames have been on time for a while.
 // A display paced at 60 Hz shows no headroom (every frame is a sixtieth however short its
 // work), so climbing is a trial: a step up that fails doubles the wait before the next one,
-// which keeps the scale from flickering between two steps.
+// which keeps the scale from flickering between two steps. A step down is a trial too: where
+// fewer pixels do not make the frames shorter (a software GPU in a browser pays more for
+// stretching the smaller picture than it saves), the next step down is tried, and when none
+// down to half made them shorter the scale goes back to where it started and stays above.
 #pragma once
 
 #include <array>
@@ -23,6 +26,11 @@ struct ScaleChoice {
   int step = 0;  // into kRenderScaleSteps
   int holdFrames = kFirstHoldFrames;
   bool trying = false;  // the last change went up and has not yet held for holdFrames
+  // While steps down are judged: the mean time between pictures in the second before the
+  // first of them, and the step they started from.
+  float beforeDropMs = 0;
+  int descentFrom = 0;
+  int lowestStep = static_cast<int>(kRenderScaleSteps.size()) - 1;  // below it did not help
 
   float scale() const { return kRenderScaleSteps[static_cast<std::size_t>(step)]; }
   bool operator==(const ScaleChoice&) const = default;
@@ -40,6 +48,8 @@ ScaleChoice chooseScale(const ScaleChoice& now, std::span<const float> shownMs);
 // Keeps the history for chooseScale, one frame at a time.
 class DynamicResolution {
  public:
+  // Starts again at full scale, every step allowed: for a new screen size.
+  void reset();
   // A gap this long is the page or window having been hidden or stopped, not a slow frame.
   static constexpr float kPausedMs = 250.0f;
 

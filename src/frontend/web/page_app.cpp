@@ -94,6 +94,8 @@ void PageApp::fitScreen() {
   const int angle = Canvas::screenAngle();
   if (size.x <= 0 || size.y <= 0) return;
   if (size == screen_ && angle == screenAngle_) return;
+  // Another number of pixels: what the frames' clock learnt of the old one no longer holds.
+  if (size != screen_) dynamicResolution_.reset();
   screen_ = size;
   screenAngle_ = angle;
   input_.setScale({canvas_->pixelRatio(), size.y});

@@ -21,6 +21,8 @@ std::vector<float> history(std::size_t count, std::vector<std::size_t> late = {}
   return shown;
 }
 
+std::vector<float> missed(std::size_t count) { return std::vector<float>(count, kMissed); }
+
 struct Case {
   const char* what;
   ScaleChoice now;
@@ -75,6 +77,47 @@ TEST(ChooseScale, StepsDownOnALoadClimbsBackWhenOnTimeAndBacksOffAfterAFailedCli
   }
 }
 
+struct DropCase {
+  const char* what;
+  ScaleChoice now;
+  std::vector<float> shown;
+  int step;
+  float beforeDropMs;
+  int lowestStep;
+};
+
+TEST(ChooseScale, KeepsAStepDownOnlyWhereFewerPixelsMadeTheFramesShorter) {
+  const auto judging = [](int step, int from, int lowest = 4) {
+    ScaleChoice c;
+    c.step = step;
+    c.beforeDropMs = kMissed;
+    c.descentFrom = from;
+    c.lowestStep = lowest;
+    return c;
+  };
+  const auto floored = [](int step, int lowest) {
+    ScaleChoice c;
+    c.step = step;
+    c.lowestStep = lowest;
+    return c;
+  };
+  const std::vector<DropCase> cases = {
+      {"a step down remembers the frames before it", ScaleChoice{}, history(60, {10, 30, 59}), 1,
+       (57 * kOnTime + 3 * kMissed) / 60, 4},
+      {"judged after half a second", judging(1, 0), history(29, {0, 5, 9, 20, 28}), 1, kMissed, 4},
+      {"shorter frames keep it", judging(1, 0), history(30), 1, 0, 4},
+      {"no shorter: the next step down", judging(1, 0), missed(30), 2, kMissed, 4},
+      {"nothing down to half helped: back to the start", judging(4, 1), missed(30), 1, 0, 1},
+      {"never below where no step helped", floored(1, 1), history(60, {10, 30, 59}), 1, 0, 1},
+  };
+  for (const DropCase& c : cases) {
+    const ScaleChoice got = chooseScale(c.now, c.shown);
+    EXPECT_EQ(got.step, c.step) << c.what;
+    EXPECT_FLOAT_EQ(got.beforeDropMs, c.beforeDropMs) << c.what;
+    EXPECT_EQ(got.lowestStep, c.lowestStep) << c.what;
+  }
+}
+
 // A display paced at 60 Hz shows a frame at the next sixtieth after its work is done.
 float paced(float workMs) { return std::ceil(workMs / kOnTime - 1e-3f) * kOnTime; }
 
@@ -92,11 +135,27 @@ TEST(DynamicResolution, SettlesOnTheLargestScaleThatKeepsSixtyAndTriesHigherEver
     if (frame >= 50 * 60 && shown > kLateFrameMs) ++lateAtSixty;
   }
   EXPECT_EQ(resolution.scale(), 0.6f);
-  EXPECT_EQ(secondsToSettle, 0);
+  EXPECT_LE(secondsToSettle, 1);  // each step down is judged over half a second
   EXPECT_FLOAT_EQ(*std::min_element(scales.begin(), scales.end()), 0.6f);
   // Three steps down, then trials of 0.7 after 2, 4, 8, 16 and 32 s at 0.6, each back down.
   EXPECT_LE(changes, 3 + 2 * 6);
   EXPECT_LE(lateAtSixty, 3);  // the last ten seconds: at most one failed trial's frames
+}
+
+TEST(DynamicResolution, WhereFewerPixelsCostMoreItGoesBackToFullScaleAndStays) {
+  // A browser's software GPU: the stretch costs more than the pixels it saves.
+  const auto work = [](float scale) { return scale < 1 ? 40.0f : 25.0f; };
+  DynamicResolution resolution;
+  int changes = 0, framesBelowFull = 0;
+  for (int frame = 0; frame < 60 * 60; ++frame) {
+    if (resolution.frameShown(paced(work(resolution.scale())))) ++changes;
+    if (resolution.scale() < 1) ++framesBelowFull;
+  }
+  EXPECT_EQ(resolution.scale(), 1.0f);
+  EXPECT_EQ(changes, 5);  // down the four steps, then back
+  EXPECT_LE(framesBelowFull, 4 * 30);
+  resolution.reset();
+  EXPECT_EQ(resolution.choice(), ScaleChoice{});
 }
 
 TEST(DynamicResolution, AHiddenPageIsNotASlowFrame) {
