@@ -6,7 +6,7 @@ SceneStats ScaledScene::draw(SceneRenderer& scene, vx::World& world, glm::ivec2 
                              float scale) {
   const glm::ivec2 size = scaledSize(framebuffer, scale);
   if (scale < 1 && target_.bind(size)) {
-    const SceneStats stats = scene.draw(world, size);
+    const SceneStats stats = scene.draw(world, size, scale);
     target_.present(framebuffer);
     return stats;
   }
