@@ -106,6 +106,13 @@ const std::vector<frontend::OptionSpec<DesktopOptions>>& table() {
          o.autoRenderScale = false;
          return "";
        }},
+      {"--ads", true,
+       [](DesktopOptions& o, std::string_view v) -> std::string {
+         const auto policy = vx::ads::fillPolicyNamed(v);
+         if (!policy) return "--ads wants always, capped or never";
+         o.ads = *policy;
+         return "";
+       }},
       {"--play", false,
        [](DesktopOptions& o, std::string_view) -> std::string {
          o.play = true;
@@ -162,6 +169,8 @@ std::string desktopUsage() {
          "                       the interface at full resolution; auto lowers it (down to\n"
          "                       0.5) while frames come late (default: the settings screen's\n"
          "                       RESOLUTION, or 1 with --frames or --benchmark)\n"
+         "  --ads POLICY         how adverts fill: capped (default: no interstitial in the first\n"
+         "                       3 minutes of play nor within 3 of the last one), always, never\n"
          "  --benchmark          as fast as possible, one game step a frame; prints frame rates\n"
          "  --help               this text\n"
          "\n"

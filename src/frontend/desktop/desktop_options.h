@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "content/run_start.h"
+#include "platform/ad_fill.h"
 
 namespace vx::desktop {
 
@@ -32,6 +33,8 @@ struct DesktopOptions {
   std::optional<float> renderScale;
   bool autoRenderScale = false;
   bool autopilot = false;
+  // As real networks do: no interstitial in the first minutes of play nor soon after the last.
+  vx::ads::FillPolicy ads = vx::ads::FillPolicy::Capped;
   // Unpaced, one game step per frame, frame statistics printed at exit (with `frames`).
   bool benchmark = false;
   bool help = false;
