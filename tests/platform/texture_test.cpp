@@ -154,6 +154,15 @@ TEST(Pictures, AMissingFileIsAnOrdinaryLoggedFailureAndAPresentOneReadsWhole) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(Pictures, AFileWhoseReadFailsIsALoggedFailureNotAnException) {
+  Log log;
+  // Opens as a plain file; every read of it fails with an I/O error, as on a failing disk.
+  EXPECT_FALSE(readFileBytes("/proc/self/mem", log).has_value());
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines().front().text.find("cannot read /proc/self/mem"), std::string::npos)
+      << log.lines().front().text;
+}
+
 TEST(Pictures, AHeaderClaimingAVastCanvasIsRefusedBeforeAnyPixelIsDecoded) {
   // A PNG signature and header chunk that claim 100000 x 2 pixels, and nothing after them.
   const std::vector<std::uint8_t> claim = {0x89, 'P',  'N',  'G',  0x0D, 0x0A, 0x1A, 0x0A, 0x00,

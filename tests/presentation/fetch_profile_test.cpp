@@ -199,6 +199,13 @@ TEST_F(FetchProfileTest, AFileThatIsNoUsablePictureKeepsTheScenePictureWithOneLo
   }
 }
 
+TEST_F(FetchProfileTest, APictureFileWhoseReadFailsIsNoPictureWithOneWarning) {
+  fs::create_symlink("/proc/self/mem", "FbPictures");
+  EXPECT_EQ(fetchPicture(), 1u);
+  EXPECT_EQ(raw->texture, scenePicture);
+  EXPECT_EQ(world.log().lines().back().level, vx::LogLevel::Warning);
+}
+
 TEST_F(FetchProfileTest, AFolderNamedLikeThePictureIsNoPicture) {
   fs::create_directory("FbPictures");
   EXPECT_EQ(fetchPicture(), 1u);
