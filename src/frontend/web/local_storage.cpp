@@ -123,8 +123,7 @@ ItemReading readItem(std::string_view name) {
 
 std::string writeItem(std::string_view name, std::string_view text) {
   define_item_bytes();
-  char* refused =
-      write_item(std::string(name).c_str(), text.data(), static_cast<int>(text.size()));
+  char* refused = write_item(std::string(name).c_str(), text.data(), static_cast<int>(text.size()));
   return refused ? taken(refused, std::string_view(refused).size()) : std::string();
 }
 
