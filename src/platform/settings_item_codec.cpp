@@ -169,6 +169,9 @@ std::optional<SettingsBackend::Value> parseValue(std::string_view type, std::str
 
 // The setting one line holds, if it is one.
 std::optional<std::pair<std::string, SettingsBackend::Value>> parseLine(std::string_view line) {
+  // The game escapes every carriage return it writes; one at the end of a line is a line ending
+  // that another program changed, and the item is not as written.
+  if (line.ends_with('\r')) return std::nullopt;
   const std::vector<std::string_view> fields = split(line, '\t');
   if (fields.size() != 3) return std::nullopt;
   std::optional<std::string> key = unescape(fields[1]);

@@ -128,6 +128,7 @@ TEST(SettingsItemCodec, DamagedItemsAreRefusedWithAReason) {
       "vantraxis settings 1\nend 0\n\n",
       "vantraxis settings 1\nend 00x\n",
       "vantraxis settings 1\r\nend 0\r\n",
+      "vantraxis settings 1\ns\ta\tx\r\nend 1\n",
   };
   for (const char* text : cases) {
     std::string problem;

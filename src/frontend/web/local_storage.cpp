@@ -8,10 +8,10 @@ namespace vx::web {
 namespace {
 
 // clang-format off
-// The page's store, or a test's stand-in for one that fails (Module.vxStorage).
 EM_JS(void, define_item_bytes, (), {
   if (Module.vxItemBytes) return;
-  const storage = function() { return Module.vxStorage || localStorage; };
+  // Looked up at each use: touching it at all throws where storage is switched off.
+  const storage = function() { return localStorage; };
   const why = function(error) {
     if (error && (error.name === "QuotaExceededError" || error.code === 22))
       return "the browser's storage is full";
