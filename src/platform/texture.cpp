@@ -53,7 +53,10 @@ std::shared_ptr<Texture> decodeImage(std::span<const std::uint8_t> bytes, std::s
     log.warning("picture " + name + " is empty");
     return nullptr;
   }
-  PictureDecoding decoded = decodePicture(bytes, kMaxPictureSide);
+  return textureFrom(decodePicture(bytes, kMaxPictureSide), std::move(name), log);
+}
+
+std::shared_ptr<Texture> textureFrom(PictureDecoding decoded, std::string name, Log& log) {
   if (!decoded.picture) {
     log.warning("picture " + name + " cannot be decoded: " + decoded.error);
     return nullptr;
