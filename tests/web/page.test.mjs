@@ -258,8 +258,11 @@ try {
   });
 
   await step('a hidden page pauses the run and saves at once', async () => {
-    await page.evaluate(() => window.vantraxis.store('int', 'vx.test.hidden', 42));
-    const before = await page.evaluate(() => localStorage.getItem('vantraxis.settings'));
+    // In one go, so that no frame (which saves every few seconds) runs in between.
+    const before = await page.evaluate(() => {
+      window.vantraxis.store('int', 'vx.test.hidden', 42);
+      return localStorage.getItem('vantraxis.settings');
+    });
     check(!before.includes('vx.test.hidden'), 'the store wrote before the page was hidden');
     // What the browser sends as the page goes away (another app, the phone locked, closing).
     await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
