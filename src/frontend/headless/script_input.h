@@ -5,8 +5,8 @@
 #pragma once
 
 #include <istream>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <streambuf>
 #include <string>
 
