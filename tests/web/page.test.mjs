@@ -289,10 +289,17 @@ try {
     tab.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
     if (prepare) await tab.addInitScript(prepare);
     await tab.goto(url);
-    await tab.waitForFunction(() => (window.vantraxis?.state()?.frames ?? 0) > 3, null,
-                              { timeout: 30000 });
+    await drawing(tab);
     return tab;
   }
+  // Until the page draws; its hook throws while the game is still loading.
+  const drawing = (tab) => tab.waitForFunction(() => {
+    try {
+      return (window.vantraxis?.state()?.frames ?? 0) > 3;
+    } catch (error) {
+      return false;
+    }
+  }, null, { timeout: 30000 });
   const cornerOf = (tab) => tab.evaluate(() => {
     const corner = document.getElementById('store-notice');
     return corner && !corner.hidden ? corner.textContent : '';
@@ -395,8 +402,7 @@ try {
       await second.waitForFunction(() => window.vantraxis.state().laterTab, null, { timeout: 20000 });
       check(!(await laterIn(first)), 'the first tab counts as later');
       await first.reload();
-      await first.waitForFunction(() => (window.vantraxis?.state()?.frames ?? 0) > 3, null,
-                                  { timeout: 30000 });
+      await drawing(first);
       await second.waitForFunction(() => !window.vantraxis.state().laterTab, null,
                                    { timeout: 20000 });
       check(await laterIn(first), 'after its reload the first tab does not wait for the second');
