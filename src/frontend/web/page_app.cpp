@@ -48,7 +48,8 @@ std::unique_ptr<PageApp> PageApp::create(const desktop::DesktopOptions& options,
   vx::WorldOptions worldOptions;
   worldOptions.seed = options.seed ? *options.seed : freshSeed();
   claimTab();
-  worldOptions.settings = openPageStore(app->storeLog_);
+  app->store_ = std::make_unique<PageStore>(app->storeLog_, secondsNow());
+  worldOptions.settings = app->store_->takeStore();
   app->world_ = std::make_unique<vx::World>(std::move(worldOptions));
   vx::World& world = *app->world_;
   world.log().echoToStderr(vx::LogLevel::Warning);
@@ -189,10 +190,22 @@ void PageApp::frame() {
   }
   sound_->update(world);
 
-  if (!toldLaterTab_ && laterTab()) {
-    toldLaterTab_ = true;
-    showNotice("The game is open in another tab: what happens here is not saved");
-    world.log().warning("another tab of the game opened first; this one does not save");
+  // The claim to save can come back: the tab holding it closed or reloaded.
+  if (const bool later = laterTab(); later != toldLaterTab_) {
+    toldLaterTab_ = later;
+    if (later) {
+      showNotice("The game is open in another tab: what happens here is not saved");
+      world.log().warning("another tab of the game holds the progress; this one does not save");
+    } else {
+      showNotice("");
+      world.log().info("the other tab of the game has gone; this one saves again");
+    }
+  }
+  const double now = secondsNow();
+  store_->tick(world.settings(), world.log(), now);
+  if (std::string notice = store_->notice(now); notice != storeNotice_) {
+    storeNotice_ = std::move(notice);
+    showStoreNotice(storeNotice_);
   }
 
   const bool inMenus = !desktop::runGoing(world);
@@ -216,7 +229,7 @@ bool PageApp::followingFrames() const {
 void PageApp::hidden() {
   input_.loseFocus();
   desktop::pauseIfRunning(*world_);
-  world_->settings().flush();
+  store_->saveNow(world_->settings(), world_->log(), secondsNow());
 }
 
 }  // namespace vx::web

@@ -20,6 +20,7 @@
 #include "frontend/desktop/widget_pointer.h"
 #include "frontend/web/canvas.h"
 #include "frontend/web/page_input.h"
+#include "frontend/web/page_store.h"
 #include "frontend/web/tilt_fallback.h"
 #include "platform/log.h"
 
@@ -76,6 +77,8 @@ class PageApp {
 
   std::unique_ptr<Canvas> canvas_;
   vx::Log storeLog_;
+  std::unique_ptr<PageStore> store_;
+  std::string storeNotice_;  // what the store's corner shows
   std::unique_ptr<vx::World> world_;
   std::unique_ptr<desktop::TextureCache> textures_;
   std::unique_ptr<desktop::MeshCache> meshes_;
