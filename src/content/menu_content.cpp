@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/clear_of_banner.h"
 #include "content/landscape_columns.h"
 #include "content/screen_shake_switch.h"
 #include "content/volume_row.h"
@@ -477,6 +478,11 @@ vx::Object& buildTopBar(vx::World& world, MenuHandler& menu) {
   name.ellipsis = true;
   greeting.add<FetchName>();
   menu.FbImage = picture;
+  if (menu.ScorePanel) {
+    auto& clear = bar.add<ClearOfBanner>();
+    clear.bar = menu.ScorePanel;
+    clear.with = {vx::Ref<vx::Object>(picture)};
+  }
   return bar;
 }
 
