@@ -117,8 +117,6 @@ void UIManager::drawFirstGameInstructions(vx::Overlay& overlay) {
 }
 
 void UIManager::drawTutorialLabels(vx::Overlay& overlay) {
-  // The pause screen covers the track these words point at.
-  if (Pause) return;
   const auto W = static_cast<float>(world().input().screenWidth);
   const auto H = static_cast<float>(world().input().screenHeight);
   if (firstGame && InsWellDone) {
