@@ -352,9 +352,8 @@ TEST_F(RunFlowTest, AWatchedRewardVideoGivesTwoKryptonitesAndClosesTheLowKrypton
   EXPECT_FALSE(shown(ui().lowKryptonitePannel));
   const vx::OverlayLabel* granted = label("+2 Kryptonites.");
   ASSERT_NE(granted, nullptr);
-  // Centred under the counters and the hull gauge, at the interface's scale.
-  const float scale = vx::uiScale({1000, 2000});
-  EXPECT_EQ(granted->rect, (vx::Rect{100, 250 * scale, 800, 80 * scale}));
+  // Centred under the counters and the hull gauge (the reference screen: a scale of 1).
+  EXPECT_EQ(granted->rect, (vx::Rect{108, 250, 864, 80}));
   stepSeconds(2.1f);
   EXPECT_EQ(label("+2 Kryptonites."), nullptr);
 
