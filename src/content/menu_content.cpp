@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/clear_of_banner.h"
 #include "content/landscape_columns.h"
 #include "content/resolution_switch.h"
 #include "content/screen_shake_switch.h"
@@ -494,6 +495,11 @@ vx::Object& buildTopBar(vx::World& world, MenuHandler& menu) {
   name.ellipsis = true;
   greeting.add<FetchName>();
   menu.FbImage = picture;
+  if (menu.ScorePanel) {
+    auto& clear = bar.add<ClearOfBanner>();
+    clear.bar = menu.ScorePanel;
+    clear.with = {vx::Ref<vx::Object>(picture)};
+  }
   return bar;
 }
 
