@@ -23,7 +23,8 @@ function check(ok, what) {
 async function until(what, test, seconds) {
   const end = Date.now() + seconds * 1000;
   for (;;) {
-    const value = await test();
+    // Until the game has started, the page cannot answer yet.
+    const value = await test().catch(() => null);
     if (value) return value;
     if (Date.now() > end) throw new Error(`gave up waiting for ${what}`);
     await new Promise((done) => setTimeout(done, 100));
