@@ -16,6 +16,7 @@
 #include "content/ship.h"
 #include "content/ship_controls.h"
 #include "content/ship_gauges.h"
+#include "content/ship_vibration.h"
 #include "content/shop_content.h"
 #include "content/track_content.h"
 #include "content/tutorial_content.h"
@@ -55,6 +56,7 @@ void buildGameScene(vx::World& world) {
   buildRunFlowScreens(world);
   buildObjectivePanels(world);
   buildShip(world);
+  buildShipVibration(world);
   buildShipGauges(world);
   bindWeaponButtons(world);
   buildTrack(world, buildPickups(world));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content/screen_shake_switch.h"
+#include "content/vibration_switch.h"
 #include "content/volume_row.h"
 #include "content/widget_kit.h"
 #include "interface/galaxies.h"
@@ -289,6 +290,22 @@ void shakeSwitch(vx::World& world, vx::Object& settings) {
   says.offText = "SCREEN SHAKE: OFF";
 }
 
+// The vibration's switch, under the note: only where the device can vibrate.
+void vibrationSwitch(vx::World& world, vx::Object& settings) {
+  if (!world.haptics().available()) return;
+  vx::Button& buzz =
+      button(world, "VibrationSwitch", settings, {{0.5f, 0}, {0.5f, 0}, {0, 1330}, {560, 110}},
+             kShipsColour, "VIBRATION: ON", 44);
+  auto& choice = buzz.object().add<VibrationSwitch>();
+  buzz.bind(choice, "Toggle");
+  auto& says = buzz.object().add<ToggleText>();
+  says.text = buzz.object().findChild("Label")->get<vx::Text>();
+  says.target = choice;
+  says.field = "on";
+  says.onText = "VIBRATION: ON";
+  says.offText = "VIBRATION: OFF";
+}
+
 void buildSettings(vx::World& world, vx::Object& canvas, MenuHandler& menu, AudioMain& music) {
   vx::Object& settings = screen(world, "SettingsMenu", canvas, true);
   title(world, settings, "SETTINGS");
@@ -330,6 +347,7 @@ void buildSettings(vx::World& world, vx::Object& canvas, MenuHandler& menu, Audi
             "Music plays in the menu and during a run.\nSound effects are the run's clicks, "
             "shots and blasts.",
             36, kSoftText);
+  vibrationSwitch(world, settings);
   backButton(world, settings, menu);
 }
 

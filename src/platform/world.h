@@ -11,6 +11,7 @@
 
 #include "platform/application.h"
 #include "platform/contacts.h"
+#include "platform/haptics.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/math.h"
@@ -105,6 +106,7 @@ class World {
   Random& random() { return random_; }
   SettingsStore& settings() { return *settings_; }
   Sound& sound() { return sound_; }
+  Haptics& haptics() { return haptics_; }
   Overlay& overlay() { return overlay_; }
   Contacts& contacts() { return contacts_; }
   Scheduler& scheduler() { return scheduler_; }
@@ -133,6 +135,7 @@ class World {
   Random random_;
   std::unique_ptr<SettingsStore> settings_;
   Sound sound_;
+  Haptics haptics_;
   Overlay overlay_;
   Scheduler scheduler_{time_};
   Contacts contacts_;

@@ -17,6 +17,7 @@
 #include "frontend/desktop/ui_renderer.h"
 #include "frontend/web/page_shell.h"
 #include "frontend/web/page_store.h"
+#include "frontend/web/page_vibration.h"
 #include "frontend/web/tab_claim.h"
 #include "platform/object.h"
 #include "platform/world.h"
@@ -78,6 +79,7 @@ std::unique_ptr<PageApp> PageApp::create(const desktop::DesktopOptions& options,
   app->fitScreen();
   world.input().controls =
       hasTouchScreen() ? vx::DeviceControls::Touch : vx::DeviceControls::KeyboardMousePad;
+  world.haptics().setBackend(openPageVibration());
   game::registerScenes(world);
   world.loadScene(game::kGameSceneIndex);
   if (options.play) game::startRun(world, options.controls);
@@ -185,6 +187,7 @@ void PageApp::frame() {
   if (inMenus != offeringFullscreen_) {
     offeringFullscreen_ = inMenus;
     offerFullscreen(inMenus);
+    offerUpdate(inMenus);
   }
 
   // A render scale below 1 draws the scene into a smaller picture stretched over the screen.
