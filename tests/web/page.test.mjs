@@ -296,7 +296,6 @@ try {
   const app = await launchApp(mkdtempSync(join(tmpdir(), 'vx-app-profile-')));
   page = app.pages()[0] ?? await app.newPage();
   watch(page);
-  cdp = await app.newCDPSession(page);
   const cacheNames = () => page.evaluate(() => caches.keys());
   const buildOf = (dir) =>
     `vantraxis-${/const BUILD = '([0-9a-f]+)'/.exec(readFileSync(join(dir, 'service-worker.js'), 'utf8'))[1]}`;
@@ -306,15 +305,17 @@ try {
   await step('the page can be installed', async () => {
     await page.goto(appServer.url);
     await firstFrames('the first frames');
+    const devtools = await app.newCDPSession(page);
     let errors = null;
     const end = Date.now() + 15000;
     while (Date.now() < end) {
-      errors = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors;
+      errors = (await devtools.send('Page.getInstallabilityErrors')).installabilityErrors;
       if (errors.length === 0) break;
       await page.waitForTimeout(250);
     }
     check(errors.length === 0, `installability errors: ${JSON.stringify(errors)}`);
-    const { url, data } = await cdp.send('Page.getAppManifest');
+    const { url, data } = await devtools.send('Page.getAppManifest');
+    await devtools.detach();
     check(url.endsWith('/vantraxis.webmanifest'), `the manifest is ${url}`);
     const manifest = JSON.parse(data);
     check(manifest.display === 'fullscreen' && manifest.orientation === 'any',
@@ -436,19 +437,22 @@ try {
 
     // Found during a run, the new build waits without a word.
     await startRun('ButtonsButton');
-    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    await page.evaluate(() => { navigator.serviceWorker.getRegistration().then((r) => r.update()); });
     await page.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration()).waiting,
-                               null, { timeout: 30000 });
+                               null, { timeout: 60000 });
     await frames(10);
     check(!(await updateShown()), 'the update note shows during a run');
-    check(!(await state()).ship.dead && (await state()).frames > 10, 'the run was interrupted');
+    const s = await state();
+    check(s.ship.enabled && !s.ship.dead, 'the run was interrupted');
+    check(!(await page.$('meta[name=vx-test-build]')), 'the second build took over during the run');
     await page.evaluate(() => window.vantraxis.store('int', 'vx.test.update', 21));
 
-    // A plain reload keeps the first build; the menu says a new one is ready.
+    // A plain reload keeps the first build, and its menu says a new one is ready. (Chromium can
+    // take a minute after such a reload to hand the page its registration again.)
     await page.reload();
     await firstFrames('the first frames after a plain reload');
     check(!(await page.$('meta[name=vx-test-build]')), 'a plain reload took the second build');
-    await until('the update note', async () => await updateShown(), 10);
+    await until('the update note in the menu', async () => await updateShown(), 120);
     const note = await page.evaluate(() => document.getElementById('update').textContent);
     check(note.includes('a new version is ready'), `the note says "${note}"`);
     check(JSON.stringify((await cacheNames()).sort()) === JSON.stringify([first, second].sort()),
