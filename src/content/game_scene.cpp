@@ -1,8 +1,10 @@
 #include "content/game_scene.h"
 
 #include "content/ads_content.h"
+#include "content/bomb_bursts.h"
 #include "content/boss_content.h"
 #include "content/camera_controls_content.h"
+#include "content/chase_framing.h"
 #include "content/colour_effects_content.h"
 #include "content/device_controls_content.h"
 #include "content/interface_content.h"
@@ -11,6 +13,8 @@
 #include "content/objectives_content.h"
 #include "content/pickups.h"
 #include "content/refusals_content.h"
+#include "content/revive_ring.h"
+#include "content/revived_view.h"
 #include "content/run_flow_content.h"
 #include "content/screen_shake.h"
 #include "content/ship.h"
@@ -20,9 +24,11 @@
 #include "content/shop_content.h"
 #include "content/track_content.h"
 #include "content/tutorial_content.h"
+#include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/object.h"
 #include "platform/render_attributes.h"
+#include "platform/state_poses.h"
 #include "platform/world.h"
 #include "presentation/camer_controlling_script.h"
 
@@ -30,15 +36,22 @@ namespace game {
 
 namespace {
 void buildCamera(vx::World& world) {
-  vx::Object& camera = world.create("Main Camera");
-  camera.setTag("MainCamera");
-  auto& lens = camera.add<vx::Camera>();
-  // A chase view from just over the ship, seeing far enough ahead to dodge in time; its angle
-  // and its distance behind the ship suit the screen's shape (ChaseFraming).
-  lens.farClipPlane = 2600;
+  // The rig follows the ship sideways at the track's height (its controller comes with the touch
+  // controls); the picture is taken from the view hung on it, posed by its animator: above and
+  // behind the ship while flying ("Idle"), pulled up and away when the ship is lost ("Dead").
+  vx::Object& rig = world.create("Main Camera");
+  rig.setTag("MainCamera");
+  rig.transform().setPosition({0, CamerControllingScript::kDefaultHeight, 35});
+
+  vx::Object& view = world.create("View Camera", &rig);
+  view.setTag("Camera");
+  auto& lens = view.add<vx::Camera>();
   lens.backgroundColor = vx::Color::fromBytes(6, 6, 22);
-  camera.transform().setPosition({0, CamerControllingScript::kDefaultHeight, -112});
-  camera.add<ScreenShake>();
+  view.add<vx::Animator>();
+  view.add<vx::StatePoses>();
+  view.add<ChaseFraming>();
+  view.add<RevivedView>();
+  view.add<ScreenShake>();
 
   vx::Object& sun = world.create("Sun");
   auto& light = sun.add<vx::Light>();
@@ -58,6 +71,8 @@ void buildGameScene(vx::World& world) {
   buildShip(world);
   buildShipVibration(world);
   buildShipGauges(world);
+  buildReviveRing(world);
+  buildBombBursts(world);
   bindWeaponButtons(world);
   buildTrack(world, buildPickups(world));
   buildBoss(world);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ad_fill.h"
 #include "platform/application.h"
 #include "platform/contacts.h"
 #include "platform/haptics.h"
@@ -112,6 +113,8 @@ class World {
   Scheduler& scheduler() { return scheduler_; }
   Scenes& scenes() { return scenes_; }
   Application& application() { return application_; }
+  // What the front end asks of the advertising network; set before the first scene loads.
+  ads::FillRules& adFill() { return adFill_; }
 
  private:
   friend class Object;
@@ -141,6 +144,7 @@ class World {
   Contacts contacts_;
   Scenes scenes_;
   Application application_;
+  ads::FillRules adFill_;
   std::function<void(World&)> drawHook_;
 
   std::vector<std::unique_ptr<Object>> objects_;

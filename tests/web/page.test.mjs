@@ -288,7 +288,7 @@ try {
   // build that a second build then replaces.
   const appDir = mkdtempSync(join(tmpdir(), 'vx-app-page-'));
   for (const name of readdirSync(pageDir)) {
-    if (name.startsWith('vantraxis.') || name === 'service-worker.js' || name === 'icons') {
+    if (name.startsWith('vantraxis.') || ['index.html', 'service-worker.js', 'icons'].includes(name)) {
       cpSync(join(pageDir, name), join(appDir, name), { recursive: true });
     }
   }

@@ -50,7 +50,7 @@ expect "icons are PNG" "$(header "$base/icons/icon-512.png" content-type)" '^ima
 for file in vantraxis.html service-worker.js vantraxis.wasm; do
   expect "$file is asked for again, never kept" "$(header "$base/$file" cache-control)" '^no-cache$'
 done
-expect "the bare address leads to the page" "$(header "$base/" location)" '/vantraxis.html$'
+expect "the bare address opens the game" "$(curl -s "$base/")" 'vantraxis\.html'
 expect "no authority is handed out without --lan" \
   "$(curl -s -o /dev/null -w '%{http_code}' "$base/vantraxis-ca.crt")" '^404$'
 

@@ -31,10 +31,7 @@ float readFraction(std::string_view text) {
 constexpr int kLargestWindowSide = 16384;
 
 bool readSize(std::string_view text, int& width, int& height) {
-  const std::size_t x = text.find_first_of("xX");
-  if (x == std::string_view::npos) return false;
-  return readNumber(text.substr(0, x), width) && readNumber(text.substr(x + 1), height) &&
-         width > 0 && height > 0 && width <= kLargestWindowSide && height <= kLargestWindowSide;
+  return frontend::readSize(text, kLargestWindowSide, width, height);
 }
 
 const std::vector<frontend::OptionSpec<DesktopOptions>>& table() {
@@ -103,6 +100,13 @@ const std::vector<frontend::OptionSpec<DesktopOptions>>& table() {
          o.renderScale = scale;
          return "";
        }},
+      {"--ads", true,
+       [](DesktopOptions& o, std::string_view v) -> std::string {
+         const auto policy = vx::ads::fillPolicyNamed(v);
+         if (!policy) return "--ads wants always, capped or never";
+         o.ads = *policy;
+         return "";
+       }},
       {"--play", false,
        [](DesktopOptions& o, std::string_view) -> std::string {
          o.play = true;
@@ -157,6 +161,8 @@ std::string desktopUsage() {
          "  --screenshot FILE    with --frames: save the last frame as a PNG, then exit\n"
          "  --render-scale S     draw the 3D scene at S (0 to 1) of the window's resolution,\n"
          "                       the interface at full resolution (default 1)\n"
+         "  --ads POLICY         how adverts fill: capped (default: no interstitial in the first\n"
+         "                       3 minutes of play nor within 3 of the last one), always, never\n"
          "  --benchmark          as fast as possible, one game step a frame; prints frame rates\n"
          "  --help               this text\n"
          "\n"

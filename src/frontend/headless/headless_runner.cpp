@@ -29,6 +29,7 @@ HeadlessRunner::HeadlessRunner(const LaunchOptions& options)
     folderInUse_ = opened.inUse;
   }
   world_ = std::make_unique<vx::World>(std::move(worldOptions));
+  world_->adFill().policy = options.ads;
   // Warnings and errors reach the terminal as well as the log the console reads.
   world_->log().echoToStderr(vx::LogLevel::Warning);
   // What the store said while opening (a damaged file set aside) belongs to the run's log.
@@ -39,6 +40,13 @@ HeadlessRunner::HeadlessRunner(const LaunchOptions& options)
     if (keeper_) keeper_->tick(world.settings(), world.log());
     if (vx::native::exitSignal() != 0) world.application().quit();
   });
+  if (options.screen) {
+    // As a phone reports it: a screen wider than tall is one held on its side.
+    const auto [width, height] = *options.screen;
+    world_->input().orientation =
+        width > height ? vx::Orientation::LandscapeLeft : vx::Orientation::Portrait;
+    world_->resizeScreen(width, height);
+  }
   game::registerScenes(*world_);
   world_->loadScene(game::kGameSceneIndex);
 }

@@ -38,7 +38,8 @@ self.addEventListener('fetch', (event) => {
 async function answer(request) {
   const cache = await caches.open(CACHE);
   // The page's address carries the game's options; the page is the same file whatever they are.
-  const kept = await cache.match(request, { ignoreSearch: true });
+  const folder = new URL(request.url).pathname.endsWith('/');
+  const kept = await cache.match(folder ? 'index.html' : request, { ignoreSearch: true });
   if (kept) return kept;
   try {
     return await fetch(request);

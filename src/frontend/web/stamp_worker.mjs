@@ -3,7 +3,7 @@
 // a new cache) and an unchanged build keeps its own.
 //
 //   node stamp_worker.mjs PAGE_DIR
-// The page's files are its vantraxis.* files and everything under icons/.
+// The page's files are its vantraxis.* files, the folder's index.html and everything under icons/.
 import { createHash } from 'node:crypto';
 import { existsSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -14,7 +14,8 @@ if (!pageDir || !existsSync(join(pageDir, 'vantraxis.html'))) {
   console.error('usage: node stamp_worker.mjs PAGE_DIR (a folder holding vantraxis.html)');
   process.exit(2);
 }
-const files = readdirSync(pageDir).filter((name) => name.startsWith('vantraxis.'));
+const files = readdirSync(pageDir)
+  .filter((name) => name.startsWith('vantraxis.') || name === 'index.html');
 if (existsSync(join(pageDir, 'icons'))) {
   for (const name of readdirSync(join(pageDir, 'icons'))) files.push(`icons/${name}`);
 }
