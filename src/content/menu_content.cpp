@@ -336,7 +336,9 @@ void vibrationSwitch(vx::World& world, vx::Object& settings) {
 
 void buildSettings(vx::World& world, vx::Object& canvas, MenuHandler& menu, AudioMain& music) {
   vx::Object& settings = screen(world, "SettingsMenu", canvas, true);
-  columns(settings, 740);
+  // On its side: the sound's switches and volumes on the left, the other switches on the right,
+  // each column short enough for a phone's height.
+  columns(settings, 900);
   title(world, settings, "SETTINGS");
 
   vx::Button& musicButton =
