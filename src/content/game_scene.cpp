@@ -20,6 +20,7 @@
 #include "content/ship.h"
 #include "content/ship_controls.h"
 #include "content/ship_gauges.h"
+#include "content/ship_vibration.h"
 #include "content/shop_content.h"
 #include "content/track_content.h"
 #include "content/tutorial_content.h"
@@ -68,6 +69,7 @@ void buildGameScene(vx::World& world) {
   buildRunFlowScreens(world);
   buildObjectivePanels(world);
   buildShip(world);
+  buildShipVibration(world);
   buildShipGauges(world);
   buildReviveRing(world);
   buildBombBursts(world);

@@ -18,6 +18,7 @@
 #include "content/replay_offer.h"
 #include "content/resolution_switch.h"
 #include "content/screen_shake_switch.h"
+#include "content/vibration_switch.h"
 #include "content/volume_row.h"
 #include "content/widget_kit.h"
 #include "interface/galaxies.h"
@@ -318,9 +319,27 @@ void resolutionSwitch(vx::World& world, vx::Object& settings) {
   says.offText = "RESOLUTION: FULL";
 }
 
+// The vibration's switch, under the resolution's: only where the device can vibrate.
+void vibrationSwitch(vx::World& world, vx::Object& settings) {
+  if (!world.haptics().available()) return;
+  vx::Button& buzz =
+      button(world, "VibrationSwitch", settings, {{0.5f, 0}, {0.5f, 0}, {0, 1440}, {560, 110}},
+             kShipsColour, "VIBRATION: ON", 44);
+  auto& choice = buzz.object().add<VibrationSwitch>();
+  buzz.bind(choice, "Toggle");
+  auto& says = buzz.object().add<ToggleText>();
+  says.text = buzz.object().findChild("Label")->get<vx::Text>();
+  says.target = choice;
+  says.field = "on";
+  says.onText = "VIBRATION: ON";
+  says.offText = "VIBRATION: OFF";
+}
+
 void buildSettings(vx::World& world, vx::Object& canvas, MenuHandler& menu, AudioMain& music) {
   vx::Object& settings = screen(world, "SettingsMenu", canvas, true);
-  columns(settings, 740);
+  // On its side: the sound's switches and volumes on the left, the other switches on the right,
+  // each column short enough for a phone's height.
+  columns(settings, 900);
   title(world, settings, "SETTINGS");
 
   vx::Button& musicButton =
@@ -361,6 +380,7 @@ void buildSettings(vx::World& world, vx::Object& canvas, MenuHandler& menu, Audi
             "shots and blasts.",
             36, kSoftText);
   resolutionSwitch(world, settings);
+  vibrationSwitch(world, settings);
   backButton(world, settings, menu);
 }
 

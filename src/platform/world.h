@@ -12,6 +12,7 @@
 #include "platform/ad_fill.h"
 #include "platform/application.h"
 #include "platform/contacts.h"
+#include "platform/haptics.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/math.h"
@@ -119,6 +120,7 @@ class World {
   SettingsStore& settings() { return *settings_; }
   const SettingsStore& settings() const { return *settings_; }
   Sound& sound() { return sound_; }
+  Haptics& haptics() { return haptics_; }
   Overlay& overlay() { return overlay_; }
   Contacts& contacts() { return contacts_; }
   Scheduler& scheduler() { return scheduler_; }
@@ -149,6 +151,7 @@ class World {
   Random random_;
   std::unique_ptr<SettingsStore> settings_;
   Sound sound_;
+  Haptics haptics_;
   Overlay overlay_;
   Scheduler scheduler_{time_};
   Contacts contacts_;

@@ -6,7 +6,8 @@ import { existsSync, readFileSync, statSync } from 'node:fs';
 import { extname, join, resolve } from 'node:path';
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
+                '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json',
+                '.png': 'image/png' };
 
 // Serves `pageDir` on 127.0.0.1 at a free port; resolves to the page's address and a closer.
 export async function servePage(pageDir) {
@@ -41,6 +42,18 @@ export function launchBrowser() {
 // A phone held upright: 390x844 CSS pixels at a pixel ratio of 3, with a touch screen.
 export function phone(browser, pixelRatio = 3) {
   return browser.newContext({
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: pixelRatio, isMobile: true,
+    hasTouch: true,
+  });
+}
+
+// The same phone in a browser profile of its own that lasts, as an installed app's does:
+// installability is not judged in a private profile.
+export function launchApp(profileDir, pixelRatio = 3) {
+  return chromium.launchPersistentContext(profileDir, {
+    executablePath: process.env.VX_CHROMIUM ?? '/usr/bin/chromium',
+    args: ['--no-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader',
+           '--ignore-gpu-blocklist', '--autoplay-policy=no-user-gesture-required'],
     viewport: { width: 390, height: 844 }, deviceScaleFactor: pixelRatio, isMobile: true,
     hasTouch: true,
   });

@@ -5,12 +5,18 @@
 // screenshot of the page.
 //
 //   node tests/web/page.test.mjs PAGE_DIR [SCREENSHOT_DIR]
-import { mkdirSync } from 'node:fs';
-import { join, resolve } from 'node:path';
-import { launchBrowser, phone, servePage } from './harness.mjs';
+import { execFileSync } from 'node:child_process';
+import { cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync,
+         writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { launchApp, launchBrowser, phone, servePage } from './harness.mjs';
 
 const pageDir = process.argv[2] ?? 'build/web/src/frontend/web';
 const shotDir = resolve(process.argv[3] ?? 'build/web-page-test');
+// What the build runs to stamp the page's service worker (the page test makes a second build).
+const stamper = join(dirname(fileURLToPath(import.meta.url)), '../../src/frontend/web/stamp_worker.mjs');
 let server;
 try {
   server = await servePage(pageDir);
@@ -280,6 +286,200 @@ try {
     check(s.track && s.track[0] >= -1 && s.track[1] <= 1,
           `the track spans ${s.track} across the screen (-1 to 1 fits)`);
   });
+
+  // The page as an app a phone keeps, in a browser profile that lasts, served from a copy of the
+  // build that a second build then replaces.
+  const appDir = mkdtempSync(join(tmpdir(), 'vx-app-page-'));
+  for (const name of readdirSync(pageDir)) {
+    if (name.startsWith('vantraxis.') || ['index.html', 'service-worker.js', 'icons'].includes(name)) {
+      cpSync(join(pageDir, name), join(appDir, name), { recursive: true });
+    }
+  }
+  const appServer = await servePage(appDir);
+  const app = await launchApp(mkdtempSync(join(tmpdir(), 'vx-app-profile-')));
+  // Its steps look at the app's tab; the phone's own tab is back for the steps after them.
+  const phoneTab = page;
+  const phoneDevtools = cdp;
+  page = app.pages()[0] ?? await app.newPage();
+  watch(page);
+  const cacheNames = () => page.evaluate(() => caches.keys());
+  const buildOf = (dir) =>
+    `vantraxis-${/const BUILD = '([0-9a-f]+)'/.exec(readFileSync(join(dir, 'service-worker.js'), 'utf8'))[1]}`;
+  const updateShown = () => page.evaluate(() => !document.getElementById('update').hidden);
+  const firstFrames = (what) => until(what, (s) => s.frames > 3, 60);
+
+  await step('the page can be installed', async () => {
+    await page.goto(appServer.url);
+    await firstFrames('the first frames');
+    const devtools = await app.newCDPSession(page);
+    let errors = null;
+    const end = Date.now() + 15000;
+    while (Date.now() < end) {
+      errors = (await devtools.send('Page.getInstallabilityErrors')).installabilityErrors;
+      if (errors.length === 0) break;
+      await page.waitForTimeout(250);
+    }
+    check(errors.length === 0, `installability errors: ${JSON.stringify(errors)}`);
+    const { url, data } = await devtools.send('Page.getAppManifest');
+    await devtools.detach();
+    check(url.endsWith('/vantraxis.webmanifest'), `the manifest is ${url}`);
+    const manifest = JSON.parse(data);
+    check(manifest.display === 'fullscreen' && manifest.orientation === 'any',
+          `display ${manifest.display}, orientation ${manifest.orientation}`);
+    for (const [size, purpose] of [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']]) {
+      const icon = manifest.icons.find((i) => i.sizes === size && i.purpose === purpose);
+      check(icon, `no ${purpose} icon of ${size}`);
+      // The picture is as large as the manifest says, and not a blank square.
+      const read = await page.evaluate(async (src) => {
+        const picture = await createImageBitmap(await (await fetch(src)).blob());
+        const canvas = new OffscreenCanvas(picture.width, picture.height);
+        const context = canvas.getContext('2d');
+        context.drawImage(picture, 0, 0);
+        const pixels = context.getImageData(0, 0, picture.width, picture.height).data;
+        const colours = new Set();
+        for (let i = 0; i < pixels.length; i += 4 * 97) colours.add(pixels.slice(i, i + 3).join());
+        return { size: `${picture.width}x${picture.height}`, colours: colours.size };
+      }, icon.src);
+      check(read.size === size, `the ${purpose} icon ${icon.src} is ${read.size}, not ${size}`);
+      check(read.colours > 50, `the ${purpose} icon ${icon.src} has ${read.colours} colours`);
+    }
+    check(await page.evaluate(() => !!document.querySelector('link[rel=apple-touch-icon]')),
+          'no apple-touch-icon');
+  });
+
+  await step('the service worker keeps the whole build and controls the page', async () => {
+    const controlled = await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+                                                  null, { timeout: 20000 })
+      .then(() => true, () => false);
+    check(controlled, 'no service worker controls the page after its first load');
+    check(JSON.stringify(await cacheNames()) === JSON.stringify([buildOf(appDir)]),
+          `the caches are ${JSON.stringify(await cacheNames())}, not the build's ${buildOf(appDir)}`);
+    const kept = await page.evaluate(async (name) =>
+      (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname), buildOf(appDir));
+    for (const file of ['/vantraxis.html', '/vantraxis.js', '/vantraxis.wasm', '/vantraxis.data',
+                        '/vantraxis.webmanifest', '/icons/icon-512.png']) {
+      check(kept.includes(file), `the cache lacks ${file}: ${kept.join(' ')}`);
+    }
+  });
+
+  await step('offline, a reload shows the menu, a run starts and progress is kept', async () => {
+    await page.evaluate(() => window.vantraxis.store('int', 'vx.test.offline', 11));
+    await app.setOffline(true);
+    try {
+      await page.reload();
+      await firstFrames('the first frames offline');
+      await centre('PlayButton');
+      check((await setting('vx.test.offline')) === 11, 'progress was lost offline');
+      const s = await startRun('ButtonsButton');
+      check(!s.ship.dead, 'the run offline did not start');
+      await page.evaluate(() => window.vantraxis.store('int', 'vx.test.offline', 12));
+      await page.reload();
+      await firstFrames('the first frames after an offline run');
+      check((await setting('vx.test.offline')) === 12, 'progress made offline was lost');
+    } finally {
+      await app.setOffline(false);
+    }
+  });
+
+  // navigator.vibrate stands in for the motor: it only records what it is asked for.
+  await page.addInitScript(() => {
+    window.vxBuzzes = [];
+    navigator.vibrate = (pattern) => { window.vxBuzzes.push(pattern); return true; };
+  });
+  const buzzes = () => page.evaluate(() => window.vxBuzzes);
+  // Something heavy put straight in the ship's way, as the console's spawn would.
+  async function hitShip() {
+    const before = (await state()).ship;
+    check(await page.evaluate((x) => window.vantraxis.spawn('EnemyPlanet', x, -300, 200), before.x),
+          'no planet to throw at the ship');
+    await until('a hit', (s) => s.ship.health < before.health, 20);
+    await frames(5);
+  }
+  async function flipVibration(shows) {
+    await tap('SettingsButton');
+    await centre('VibrationSwitch');
+    await tap('VibrationSwitch');
+    await until(`the switch to say ${shows}`, async () => (await setting('vibration')) === (shows === 'ON' ? 1 : 0), 5);
+    await tap('BackButton');
+  }
+
+  await step('a hit is felt with VIBRATION on and not with it off', async () => {
+    await page.reload();
+    await firstFrames('the first frames');
+    check((await setting('vibration')) === null, 'the vibration switch was stored before any touch');
+    await startRun('ButtonsButton');
+    await hitShip();
+    check(JSON.stringify(await buzzes()) === '[[40]]',
+          `on by default, a hit asked for ${JSON.stringify(await buzzes())}`);
+
+    await page.reload();
+    await firstFrames('the first frames');
+    await flipVibration('OFF');
+    await startRun('ButtonsButton');
+    await hitShip();
+    check((await buzzes()).length === 0, `switched off, a hit asked for ${JSON.stringify(await buzzes())}`);
+
+    await page.reload();
+    await firstFrames('the first frames');
+    await flipVibration('ON');
+    check((await buzzes()).length === 1, 'switching it on does not say so with a buzz');
+    await startRun('ButtonsButton');
+    await hitShip();
+    check(JSON.stringify((await buzzes()).slice(1)) === '[[40]]',
+          `switched on again, a hit asked for ${JSON.stringify(await buzzes())}`);
+  });
+
+  await step("a second build waits for the menu's reload button, never reloading a run", async () => {
+    const first = buildOf(appDir);
+    await page.reload();
+    await firstFrames('the first frames');
+    // The second build: a change to the page, and its worker stamped as the build does it.
+    const html = join(appDir, 'vantraxis.html');
+    writeFileSync(html, readFileSync(html, 'utf8')
+      .replace('<title>', '<meta name="vx-test-build" content="second"><title>'));
+    execFileSync(process.execPath, [stamper, appDir]);
+    const second = buildOf(appDir);
+    check(second !== first, 'the second build kept the first build\'s name');
+
+    // Found during a run, the new build waits without a word.
+    await startRun('ButtonsButton');
+    await page.evaluate(() => { navigator.serviceWorker.getRegistration().then((r) => r.update()); });
+    await page.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration()).waiting,
+                               null, { timeout: 60000 });
+    await frames(10);
+    check(!(await updateShown()), 'the update note shows during a run');
+    const s = await state();
+    check(s.ship.enabled && !s.ship.dead, 'the run was interrupted');
+    check(!(await page.$('meta[name=vx-test-build]')), 'the second build took over during the run');
+    await page.evaluate(() => window.vantraxis.store('int', 'vx.test.update', 21));
+
+    // A plain reload keeps the first build, and its menu says a new one is ready. (Chromium can
+    // take a minute after such a reload to hand the page its registration again.)
+    await page.reload();
+    await firstFrames('the first frames after a plain reload');
+    check(!(await page.$('meta[name=vx-test-build]')), 'a plain reload took the second build');
+    await until('the update note in the menu', async () => await updateShown(), 120);
+    const note = await page.evaluate(() => document.getElementById('update').textContent);
+    check(note.includes('a new version is ready'), `the note says "${note}"`);
+    check(JSON.stringify((await cacheNames()).sort()) === JSON.stringify([first, second].sort()),
+          `before the button the caches are ${JSON.stringify(await cacheNames())}`);
+
+    const reloaded = page.waitForEvent('load', { timeout: 30000 });
+    await page.tap('#update-reload');
+    await reloaded;
+    await firstFrames('the first frames of the second build');
+    check(!!(await page.$('meta[name=vx-test-build]')), 'the button did not bring the second build');
+    check(JSON.stringify(await cacheNames()) === JSON.stringify([second]),
+          `after the button the caches are ${JSON.stringify(await cacheNames())}`);
+    check((await setting('vx.test.update')) === 21, 'the update lost progress');
+    check(!(await updateShown()), 'the note still shows after the update');
+  });
+
+  await app.close();
+  appServer.close();
+  rmSync(appDir, { recursive: true, force: true });
+  page = phoneTab;
+  cdp = phoneDevtools;
 
   // The store's steps each open tabs in a context of their own (a browser profile with its own
   // storage and tabs), so what they do to the store touches no other step.

@@ -22,6 +22,7 @@
 #include "frontend/web/page_replays.h"
 #include "frontend/web/page_shell.h"
 #include "frontend/web/page_store.h"
+#include "frontend/web/page_vibration.h"
 #include "frontend/web/tab_claim.h"
 #include "platform/object.h"
 #include "platform/replay_format.h"
@@ -88,6 +89,7 @@ std::unique_ptr<PageApp> PageApp::create(const desktop::DesktopOptions& options,
   world.adFill().policy = options.ads;
   world.input().controls =
       hasTouchScreen() ? vx::DeviceControls::Touch : vx::DeviceControls::KeyboardMousePad;
+  world.haptics().setBackend(openPageVibration());
   // Every run is recorded, from the scene's first object on; the best are kept in the browser.
   app->replays_ = std::make_unique<game::ReplayKeeper>(
       world, seed, static_cast<float>(desktop::FrameClock::kStep), pageShelf());
@@ -280,6 +282,7 @@ void PageApp::frame() {
   if (inMenus != offeringFullscreen_) {
     offeringFullscreen_ = inMenus;
     offerFullscreen(inMenus);
+    offerUpdate(inMenus);
   }
 
   sceneScale_ = fixedScale_ ? *fixedScale_ : followingFrames() ? dynamicResolution_.scale() : 1.0f;

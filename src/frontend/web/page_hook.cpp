@@ -84,7 +84,8 @@ std::string pageState(PageApp& app) {
     out << ",\"ship\":{\"x\":" << shipObject->transform().position().x
         << ",\"enabled\":" << flag(ship->enabled()) << ",\"tilt\":" << flag(ship->ButtonOrTilt)
         << ",\"dead\":" << flag(ship->dead) << ",\"paused\":" << flag(ship->Paused)
-        << ",\"inputX\":" << ship->inputX << ",\"firingMissiles\":" << flag(ship->isFiringMisseles)
+        << ",\"health\":" << ship->health << ",\"inputX\":" << ship->inputX
+        << ",\"firingMissiles\":" << flag(ship->isFiringMisseles)
         << ",\"firingLaser\":" << flag(ship->isFiringRockets) << '}';
     // Where the track's width around the ship falls across the screen, when the camera looks
     // along it: -1 and 1 are the screen's left and right edges.
@@ -203,6 +204,23 @@ std::string storeSetting(PageApp& app, std::string_view kind, std::string_view k
   return "true";
 }
 
+std::string spawnCopy(PageApp& app, std::string_view name, std::string_view x, std::string_view y,
+                      std::string_view z) {
+  const vx::Object* original = app.world().findTemplate(name);
+  if (!original) return "null";
+  float at[3] = {};
+  const std::string_view words[3] = {x, y, z};
+  for (int i = 0; i < 3; ++i) {
+    const std::string word(words[i]);
+    char* end = nullptr;
+    at[i] = std::strtof(word.c_str(), &end);
+    if (end == word.c_str() || *end) return "null";
+  }
+  const vx::Object& copy =
+      app.world().instantiate(*original, {at[0], at[1], at[2]}, original->transform().rotation());
+  return jsonText(copy.name());
+}
+
 }  // namespace vx::web
 
 // The page's script calls these through the module's exports.
@@ -236,6 +254,13 @@ EMSCRIPTEN_KEEPALIVE const char* vx_page_store(const char* kind, const char* key
                                                const char* text) {
   if (!vx::web::exposed) return "false";
   vx::web::answer = vx::web::storeSetting(*vx::web::exposed, kind, key, text);
+  return vx::web::answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vx_page_spawn(const char* name, const char* x, const char* y,
+                                               const char* z) {
+  if (!vx::web::exposed) return "null";
+  vx::web::answer = vx::web::spawnCopy(*vx::web::exposed, name, x, y, z);
   return vx::web::answer.c_str();
 }
 

@@ -28,5 +28,9 @@ std::string storedSetting(PageApp& app, std::string_view key);
 // the kind "delete"; "true", or "false" for text that is no such value.
 std::string storeSetting(PageApp& app, std::string_view kind, std::string_view key,
                          std::string_view text);
+// A copy of a template at a place, as the headless console's `spawn` makes: its name in JSON, or
+// "null" when there is no such template or a coordinate is no number.
+std::string spawnCopy(PageApp& app, std::string_view name, std::string_view x, std::string_view y,
+                      std::string_view z);
 
 }  // namespace vx::web

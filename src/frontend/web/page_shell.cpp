@@ -24,6 +24,10 @@ EM_JS(void, offer_fullscreen, (int offer), {
   if (typeof vxOfferFullscreen === "function") vxOfferFullscreen(offer != 0);
 });
 
+EM_JS(void, offer_update, (int offer), {
+  if (typeof vxOfferUpdate === "function") vxOfferUpdate(offer != 0);
+});
+
 EM_JS(void, ask_for_motion, (), {
   const motion = typeof DeviceMotionEvent === "undefined" ? null : DeviceMotionEvent;
   if (!motion || typeof motion.requestPermission !== "function" || Module.vxMotionLeave) return;
@@ -72,6 +76,7 @@ EM_JS(int, has_touch_screen, (), {
 void showNotice(std::string_view text) { show_notice(std::string(text).c_str()); }
 void toggleFullscreen() { toggle_fullscreen(); }
 void offerFullscreen(bool offer) { offer_fullscreen(offer ? 1 : 0); }
+void offerUpdate(bool offer) { offer_update(offer ? 1 : 0); }
 void askForMotion() { ask_for_motion(); }
 bool hasTouchScreen() { return has_touch_screen() != 0; }
 

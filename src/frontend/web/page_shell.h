@@ -13,6 +13,8 @@ void showNotice(std::string_view text);
 void toggleFullscreen();
 // The page's full-screen button shows or hides (it would cover the run's pause button).
 void offerFullscreen(bool offer);
+// The note that a newer build is ready (and its reload) may show: in the menus, never in a run.
+void offerUpdate(bool offer);
 // Asks for the motion sensor where the browser wants the player's leave (iOS); only inside the
 // handler of a tap. Elsewhere nothing to ask.
 void askForMotion();
