@@ -1,5 +1,5 @@
 // What the game asks of the application around it: quitting, the frame-rate target and whether
-// the screen may sleep.
+// the screen may sleep, and what the front end says it can do.
 #pragma once
 
 namespace vx {
@@ -7,6 +7,10 @@ namespace vx {
 struct Application {
   bool quitRequested = false;
   bool screenNeverSleeps = false;
+  // Whether the game can end itself, as its front end states it: a window or a console can, a
+  // page in a browser cannot (a tab is the player's to close), so there the game offers no way
+  // out.
+  bool canQuit = true;
   void quit() { quitRequested = true; }
 };
 

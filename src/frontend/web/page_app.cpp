@@ -82,6 +82,8 @@ std::unique_ptr<PageApp> PageApp::create(const desktop::DesktopOptions& options,
   world.adFill().policy = options.ads;
   world.input().controls =
       hasTouchScreen() ? vx::DeviceControls::Touch : vx::DeviceControls::KeyboardMousePad;
+  // A page cannot close its own tab: the menu offers no EXIT that would do nothing.
+  world.application().canQuit = false;
   game::registerScenes(world);
   world.loadScene(game::kGameSceneIndex);
   if (options.play) game::startRun(world, options.controls);
