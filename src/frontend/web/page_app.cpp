@@ -16,6 +16,7 @@
 #include "frontend/desktop/scene_renderer.h"
 #include "frontend/desktop/texture_cache.h"
 #include "frontend/desktop/ui_renderer.h"
+#include "frontend/web/fullscreen_spot.h"
 #include "frontend/web/page_shell.h"
 #include "frontend/web/page_store.h"
 #include "frontend/web/tab_claim.h"
@@ -211,9 +212,18 @@ void PageApp::frame() {
   }
 
   const bool inMenus = !desktop::runGoing(world);
-  if (inMenus != offeringFullscreen_) {
+  // In CSS pixels, as the page places it.
+  const float ratio = static_cast<float>(canvas_->pixelRatio());
+  const float fullscreenAt =
+      inMenus ? fullscreenTop(fullscreenNeighbours(world, glm::vec2(screen_)),
+                              static_cast<float>(screen_.x), world.input().safeInsets,
+                              kFullscreenSide * ratio, kFullscreenMargin * ratio) /
+                    ratio
+              : 0;
+  if (inMenus != offeringFullscreen_ || fullscreenAt != fullscreenAt_) {
     offeringFullscreen_ = inMenus;
-    offerFullscreen(inMenus);
+    fullscreenAt_ = fullscreenAt;
+    offerFullscreen(inMenus, fullscreenAt);
   }
 
   sceneScale_ = fixedScale_ ? *fixedScale_ : followingFrames() ? dynamicResolution_.scale() : 1.0f;

@@ -112,6 +112,10 @@ class PageApp {
   double firstFrameMs_ = 0;
   bool toldLaterTab_ = false;
   bool offeringFullscreen_ = true;
+  float fullscreenAt_ = -1;
+  // The page's full-screen button, in CSS pixels, as its page draws it.
+  static constexpr float kFullscreenSide = 44;
+  static constexpr float kFullscreenMargin = 6;
 };
 
 }  // namespace vx::web
