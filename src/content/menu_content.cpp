@@ -27,6 +27,7 @@
 #include "interface/progress_keys.h"
 #include "interface/ui_manager.h"
 #include "platform/animator.h"
+#include "platform/application.h"
 #include "platform/object.h"
 #include "platform/sound.h"
 #include "platform/texture.h"
@@ -194,14 +195,20 @@ void buildMainMenu(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIMa
       widget(world, "Strapline", brand, {{0.5f, 0}, {0.5f, 0}, {0, 190}, {900, 70}});
   label(strap, "TWELVE GALAXIES. ONE SHIP.", 44, kit::kStarColour);
 
-  vx::Object& actions = sideGroup(world, "Actions", main, 650, {720, 625}, 0.72f);
+  // Where the application cannot end itself, there is no EXIT, and the column is a row shorter
+  // (on a screen on its side it stays centred).
+  const bool canQuit = world.application().canQuit;
+  const float rows = canQuit ? 4 : 3;
+  vx::Object& actions = sideGroup(world, "Actions", main, 650, {720, 165 * rows - 35}, 0.72f);
   button(world, "PlayButton", actions, column(0, 150), kPlayColour, "PLAY", 84)
       .bind(menu, "CurrentMenu", {std::int32_t{kGalaxyMap}});
   button(world, "ShipsButton", actions, column(1, 130), kShipsColour, "SHIPS", 60)
       .bind(menu, "SpaceShipSelectMenu");
   vx::Button& upgrades =
       button(world, "UpgradesButton", actions, column(2, 130), kUpgradesColour, "UPGRADES", 60);
-  vx::Button& exit = button(world, "ExitButton", actions, column(3, 130), kExitColour, "EXIT", 60);
+  vx::Button* exit =
+      canQuit ? &button(world, "ExitButton", actions, column(3, 130), kExitColour, "EXIT", 60)
+              : nullptr;
   vx::Object& lock =
       widget(world, "Lock", upgrades.object(), {{1, 0.5f}, {1, 0.5f}, {-24, 0}, {170, 50}});
   label(lock, "LOCKED", 32, vx::Color::fromBytes(255, 150, 140));
@@ -209,7 +216,7 @@ void buildMainMenu(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIMa
   upgrades.object().add<LockedLook>().lockedOnly = {lock};
   if (ui) {
     upgrades.bind(*ui, "UpgradesButtonSelected", {true});
-    exit.bind(*ui, "QuitButton");
+    if (exit) exit->bind(*ui, "QuitButton");
     // The shop opens once a galaxy is cleared: there is nothing to spend before.
     ui->ShopButton = upgrades;
   }

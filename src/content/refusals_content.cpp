@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "content/press_refusal.h"
+#include "content/refused_look.h"
 #include "content/widget_kit.h"
 #include "interface/character_selection.h"
 #include "interface/ui_manager.h"
@@ -77,13 +78,17 @@ void buildPressRefusals(vx::World& world) {
 
   // The ship selection screen waits hidden.
   if (CharacterSelection* selection = shipSelection(world)) {
-    if (selection->btn) refuse(&selection->btn->object(), note, "Buy this ship first");
+    // The hangar's buttons also look it while they would refuse: a free or owned ship's BUY, an
+    // unaffordable ship's BUY and a ship not owned's SELECT.
+    if (selection->btn && refuse(&selection->btn->object(), note, "Buy this ship first"))
+      selection->btn->object().add<RefusedLook>();
     if (selection->BuyButton) {
       if (PressRefusal* refusal = refuse(&selection->BuyButton->object(), note, "Already yours")) {
         refusal->price = [selection] {
           const std::int32_t* price = selection->priceOf(selection->selectIndex);
           return price ? *price : 0;
         };
+        selection->BuyButton->object().add<RefusedLook>();
       }
     }
   }

@@ -20,6 +20,7 @@
 #include "platform/render_attributes.h"
 #include "platform/widgets.h"
 #include "platform/world.h"
+#include "presentation/orientation_layout.h"
 
 namespace game {
 
@@ -227,7 +228,7 @@ vx::Button& textButton(vx::World& world, const std::string& name, vx::Object& pa
 }
 
 // A "STARS" caption and the live count beside it.
-void starsOwned(vx::World& world, vx::Object& parent, float top) {
+vx::Object& starsOwned(vx::World& world, vx::Object& parent, float top) {
   vx::Object& chip =
       widget(world, "StarsOwned", parent, {{0.5f, 0}, {0.5f, 0}, {0, top}, {480, 84}});
   backdrop(chip, kTagColour);
@@ -238,7 +239,23 @@ void starsOwned(vx::World& world, vx::Object& parent, float top) {
       widget(world, "StarsCount", chip, {{1, 0.5f}, {1, 0.5f}, {-30, 0}, {240, 70}});
   label(count, "0", 48, kStarColour).alignment = vx::TextAlign::MiddleLeft;
   count.add<StarsOwnedLabel>();
+  return chip;
 }
+
+// Placed one way upright and another on its side. Upright, the hangar is a column: the stars
+// owned under the title, the ship between the arrows, and its name, price and buttons below. On
+// its side, the ship and its arrows fill the left half and the rest stands in the right half.
+void placedBy(vx::Object& widget, const OrientationLayout::Placing& portrait,
+              const OrientationLayout::Placing& landscape) {
+  auto& layout = widget.add<OrientationLayout>();
+  layout.portrait = portrait;
+  layout.landscape = landscape;
+}
+
+// Upright, the ship's place lies midway between the stars owned (ending 520 from the top) and the
+// counter (660 from the bottom), whatever the screen's height; on its side, left of the middle.
+constexpr float kStandUpright = (520.0f - 660.0f) / 2;
+constexpr float kStandOnItsSide = 120;
 
 // --- The hangar ---
 
@@ -280,23 +297,33 @@ void buildHangar(vx::World& world, MenuHandler* menu) {
   vx::Object& stage = buildShowcase(world, screen);
   auto& selection = stage.add<CharacterSelection>();
 
-  starsOwned(world, screen, 436);
+  vx::Object& owned = starsOwned(world, screen, 436);
+  placedBy(owned, {{0.5f, 0}, {0.5f, 0}, {0, 436}, {480, 84}},
+           {{0.75f, 0}, {0.5f, 0}, {0, 436}, {480, 84}});
+
+  vx::Object& place = widget(world, "ShipStand", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {}});
+  placedBy(place, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, kStandUpright}, {720, 700}},
+           {{0.25f, 0.5f}, {0.5f, 0.5f}, {0, kStandOnItsSide}, {640, 440}});
+  stage.get<ShowcaseStage>()->stand = place;
 
   // The arrows follow the picture: the one on the right brings the next ship (Left), the one on
   // the left the previous (Right).
-  vx::Button& previous =
-      textButton(world, "PreviousShip", screen, {{0, 0}, {0, 0.5f}, {24, 880}, {150, 240}}, "<", 96,
-                 kArrowColour);
+  vx::Button& previous = textButton(world, "PreviousShip", screen, {}, "<", 96, kArrowColour);
+  placedBy(previous.object(), {{0, 0.5f}, {0, 0.5f}, {24, kStandUpright}, {150, 240}},
+           {{0, 0.5f}, {0, 0.5f}, {24, kStandOnItsSide}, {150, 240}});
   previous.bind(selection, "Right");
-  vx::Button& next = textButton(world, "NextShip", screen,
-                                {{1, 0}, {1, 0.5f}, {-24, 880}, {150, 240}}, ">", 96, kArrowColour);
+  vx::Button& next = textButton(world, "NextShip", screen, {}, ">", 96, kArrowColour);
+  placedBy(next.object(), {{1, 0.5f}, {1, 0.5f}, {-24, kStandUpright}, {150, 240}},
+           {{0.5f, 0.5f}, {1, 0.5f}, {-24, kStandOnItsSide}, {150, 240}});
   next.bind(selection, "Left");
 
   vx::Object& counter =
-      widget(world, "ShipCounter", screen, {{0.5f, 1}, {0.5f, 1}, {0, -190}, {1080, 470}});
+      widget(world, "ShipCounter", screen, {{0.5f, 1}, {0.5f, 1}, {0, -190}, {1000, 470}});
+  placedBy(counter, {{0.5f, 1}, {0.5f, 1}, {0, -190}, {1000, 470}},
+           {{0.75f, 1}, {0.5f, 1}, {0, -50}, {1000, 470}});
   backdrop(counter, vx::Color::fromBytes(6, 10, 28, 200));
   vx::Object& name =
-      widget(world, "ShipName", counter, {{0.5f, 0}, {0.5f, 0}, {0, 20}, {1000, 100}});
+      widget(world, "ShipName", counter, {{0.5f, 0}, {0.5f, 0}, {0, 20}, {960, 100}});
   label(name, "", 76, kWhite);
   name.add<ShownShipLabel>().selection = selection;
 

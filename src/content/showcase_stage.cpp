@@ -7,6 +7,7 @@
 #include "platform/camera.h"
 #include "platform/math.h"
 #include "platform/object.h"
+#include "platform/widgets.h"
 #include "platform/world.h"
 
 namespace game {
@@ -29,9 +30,31 @@ void ShowcaseStage::lateUpdate() {
   // Real time, so the ships keep turning whatever the run has done to the time scale.
   turned = std::fmod(turned + turnSpeed * world().time().unscaledDeltaTime, 360.0f);
   const vx::Transform& view = camera->transform();
-  transform().setPosition(view.position() + view.forward() * distance + view.up() * lift);
+  const std::optional<vx::Vec3> placed = onStand(*camera);
+  transform().setPosition(placed ? *placed
+                                 : view.position() + view.forward() * distance + view.up() * lift);
   transform().setRotation(view.rotation() * vx::angleAxisDegrees(tilt, vx::kRight) *
                           vx::angleAxisDegrees(turned, vx::kUp));
+}
+
+std::optional<vx::Vec3> ShowcaseStage::onStand(const vx::Camera& camera) const {
+  const vx::Input& input = world().input();
+  if (!stand || !stand->activeInHierarchy() || input.screenWidth <= 0 || input.screenHeight <= 0)
+    return std::nullopt;
+  const vx::Vec2 screen(static_cast<float>(input.screenWidth),
+                        static_cast<float>(input.screenHeight));
+  const vx::Rect place = vx::screenRect(*stand, screen);
+  const float radius = fill * 0.5f * std::min(place.width, place.height);
+  if (radius <= 0) return std::nullopt;
+  // Half the picture's height, in world units a unit ahead of the lens; the depth at which the
+  // ship's reach spans `radius` pixels follows, and then where the stand's centre lies there.
+  const float halfHeight = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+  const float depth = reach * 0.5f * screen.y / (radius * halfHeight);
+  const float across =
+      (2 * (place.x + place.width / 2) / screen.x - 1) * halfHeight * (screen.x / screen.y) * depth;
+  const float up = (1 - 2 * (place.y + place.height / 2) / screen.y) * halfHeight * depth;
+  const vx::Transform& view = camera.transform();
+  return view.position() + view.forward() * depth + view.right() * across + view.up() * up;
 }
 
 void ShowcaseStage::describe(vx::TypeBuilder<ShowcaseStage>& t) {
@@ -42,7 +65,10 @@ void ShowcaseStage::describe(vx::TypeBuilder<ShowcaseStage>& t) {
       .field("tallLift", &ShowcaseStage::tallLift)
       .field("tilt", &ShowcaseStage::tilt)
       .field("turnSpeed", &ShowcaseStage::turnSpeed)
-      .field("turned", &ShowcaseStage::turned);
+      .field("turned", &ShowcaseStage::turned)
+      .field("stand", &ShowcaseStage::stand)
+      .field("reach", &ShowcaseStage::reach)
+      .field("fill", &ShowcaseStage::fill);
 }
 
 }  // namespace game

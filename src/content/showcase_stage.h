@@ -2,7 +2,15 @@
 // their tops show and turning slowly, like ships on a hangar turntable.
 #pragma once
 
+#include <optional>
+
 #include "platform/behaviour.h"
+#include "platform/math.h"
+
+namespace vx {
+class Camera;
+class Object;
+}  // namespace vx
 
 namespace game {
 
@@ -19,9 +27,18 @@ class ShowcaseStage : public vx::Behaviour<ShowcaseStage> {
   float tilt = 20;           // (scene) degrees the turntable leans towards the camera
   float turnSpeed = 35;      // (scene) degrees a second
   float turned = 0;          // the turntable's angle now
+  // Where the screen's layout wants the ship: a widget whose rectangle the turning ship fills,
+  // seen through the picture's lens. Without one, the distances above place it.
+  vx::Ref<vx::Object> stand;  // (scene)
+  float reach = 52;           // (scene) the largest ship's reach from its centre, in world units
+  float fill = 1.0f;          // (scene) the share of the stand's shorter side the ship spans
 
   void lateUpdate() override;
   static void describe(vx::TypeBuilder<ShowcaseStage>& t);
+
+ private:
+  // Where the turntable stands for the stand's rectangle, or nothing without one on screen.
+  std::optional<vx::Vec3> onStand(const vx::Camera& camera) const;
 };
 
 }  // namespace game

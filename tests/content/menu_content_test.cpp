@@ -11,6 +11,7 @@
 #include "interface/menu_handler.h"
 #include "interface/progress_keys.h"
 #include "platform/animator.h"
+#include "platform/application.h"
 #include "platform/object.h"
 #include "platform/sound.h"
 #include "platform/widgets.h"
@@ -235,6 +236,35 @@ TEST_F(MenuContentTest, ARestartPlaysTheStoredGalaxyWithNoMenuScreenShown) {
   EXPECT_EQ(ui().Level_Handler, 3);
   EXPECT_EQ(ui().FirstObjective, 3);
   EXPECT_FALSE(world.settings().hasKey("MenuKey"));
+}
+
+TEST_F(MenuContentTest, EXITEndsTheGameWhereItCanEndItselfAndIsNotOfferedWhereItCannot) {
+  for (const bool canQuit : {true, false}) {
+    SCOPED_TRACE(canQuit ? "a window or a console" : "a page");
+    world.application().canQuit = canQuit;
+    world.loadScene(kGameSceneIndex);
+    step();
+    const vx::Object* exit = anyNamed(world, "ExitButton");
+    const vx::Object& actions = *anyNamed(world, "Actions");
+    const vx::Object& upgrades = *anyNamed(world, "UpgradesButton");
+    for (const vx::Vec2 size : {vx::Vec2{1080, 1920}, vx::Vec2{1920, 1080}}) {
+      world.resizeScreen(static_cast<int>(size.x), static_cast<int>(size.y));
+      step();
+      // The column ends with its last button, whichever that is.
+      const vx::Rect column = vx::screenRect(actions, size);
+      const vx::Rect last = vx::screenRect(exit ? *exit : upgrades, size);
+      EXPECT_NEAR(column.y + column.height, last.y + last.height, 0.5f);
+    }
+    if (!canQuit) {
+      EXPECT_EQ(exit, nullptr);
+      continue;
+    }
+    ASSERT_NE(exit, nullptr);
+    ASSERT_TRUE(exit->activeInHierarchy());
+    EXPECT_FALSE(world.application().quitRequested);
+    click("MainMenu/Actions/ExitButton");
+    EXPECT_TRUE(world.application().quitRequested);
+  }
 }
 
 TEST_F(MenuContentTest, TheScreensFitPortraitAndLandscapeScreens) {

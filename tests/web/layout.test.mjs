@@ -1,8 +1,10 @@
 // The page's layout on a phone held upright (390x844 at a pixel ratio of 3), on its side
 // (844x390) and on a tablet (820x1180 at 2), with and without a notch's insets (47 CSS pixels at
 // the top and 34 at the bottom upright, 47 at each side and 21 at the bottom on its side): on
-// every screen it visits, every widget that takes a press is at least 44x44 CSS pixels and inside
-// the safe area, every text is at least 11 CSS pixels tall, and the canvas still fills the page.
+// every screen it visits, every widget that takes a press (the page's full-screen button too) is
+// at least 44x44 CSS pixels and inside the safe area, every text is at least 11 CSS pixels tall,
+// the full-screen button covers neither the counters nor another button, the menu offers no EXIT,
+// and the canvas still fills the page.
 // The game is read through the page's hook (window.vantraxis.widgets()).
 //
 //   node tests/web/layout.test.mjs PAGE_DIR [SCREENSHOT_DIR]
@@ -88,6 +90,36 @@ async function visit(size, insets) {
       }
     }
     smallest.push({ label, screen, target, text });
+    // The page's own full-screen button, over the canvas in the menus: as large as the game's,
+    // inside the safe area, and over none of the counters, the banner or a button.
+    const full = await ask(() => {
+      const b = document.getElementById('fullscreen');
+      if (b.hidden) return null;
+      const r = b.getBoundingClientRect();
+      return { x: r.left, y: r.top, width: r.width, height: r.height };
+    });
+    if (full) {
+      if (full.width < kSmallestTarget - 0.01 || full.height < kSmallestTarget - 0.01) {
+        fail(`${label}, ${screen}: the full-screen button is ${full.width}x${full.height}`);
+      }
+      if (full.x < safe.left - 0.5 || full.y < safe.top - 0.5 ||
+          full.x + full.width > size.width - safe.right + 0.5 ||
+          full.y + full.height > size.height - safe.bottom + 0.5) {
+        fail(`${label}, ${screen}: the full-screen button at ${full.x},${full.y} leaves the safe area`);
+      }
+      const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width &&
+          a.y < b.y + b.height && b.y < a.y + a.height;
+      for (const w of widgets) {
+        const counters = w.name === 'ScorePanels' || w.name === 'BannerAdvert';
+        if ((w.presses || counters) && overlaps(full, w)) {
+          fail(`${label}, ${screen}: the full-screen button covers ${w.name}`);
+        }
+      }
+      for (const name of ['ScorePanels', 'BannerAdvert']) {
+        const w = await place(name);
+        if (w && overlaps(full, w)) fail(`${label}, ${screen}: the full-screen button covers ${name}`);
+      }
+    }
     const canvas = await ask(() => {
       const r = document.getElementById('canvas').getBoundingClientRect();
       return [r.left, r.top, r.width, r.height];
@@ -103,6 +135,10 @@ async function visit(size, insets) {
     await page.goto(server.url + '?ads=never');
     await until('the first frames', (s) => s.frames > 3);
     await measure('menu');
+    // A page cannot close itself: its menu offers no EXIT that would do nothing.
+    if ((await ask(() => window.vantraxis.widgets())).some((w) => w.name === 'ExitButton')) {
+      fail(`${label}, menu: EXIT is offered, and a page cannot close itself`);
+    }
     await tap('PlayButton');
     await until('the map', async () => (await place('Galaxy: Milky Way')) !== null);
     await measure('galaxy map');

@@ -20,6 +20,7 @@
 #include "frontend/replay/replay_keeper.h"
 #include "frontend/replay/replay_viewer.h"
 #include "frontend/web/page_replays.h"
+#include "frontend/web/fullscreen_spot.h"
 #include "frontend/web/page_shell.h"
 #include "frontend/web/page_store.h"
 #include "frontend/web/page_vibration.h"
@@ -95,6 +96,8 @@ std::unique_ptr<PageApp> PageApp::create(const desktop::DesktopOptions& options,
       world, seed, static_cast<float>(desktop::FrameClock::kStep), pageShelf());
   exposeReplays([self] { return self->replays_->session(); },
                 [self] { return self->viewer_ != nullptr; });
+  // A page cannot close its own tab: the menu offers no EXIT that would do nothing.
+  world.application().canQuit = false;
   game::registerScenes(world);
   world.loadScene(game::kGameSceneIndex);
   if (options.play) game::startRun(world, options.controls);
@@ -279,9 +282,18 @@ void PageApp::frame() {
   }
 
   const bool inMenus = !desktop::runGoing(world);
-  if (inMenus != offeringFullscreen_) {
+  // In CSS pixels, as the page places it.
+  const float ratio = static_cast<float>(canvas_->pixelRatio());
+  const float fullscreenAt =
+      inMenus ? fullscreenTop(fullscreenNeighbours(world, glm::vec2(screen_)),
+                              static_cast<float>(screen_.x), world.input().safeInsets,
+                              kFullscreenSide * ratio, kFullscreenMargin * ratio) /
+                    ratio
+              : 0;
+  if (inMenus != offeringFullscreen_ || fullscreenAt != fullscreenAt_) {
     offeringFullscreen_ = inMenus;
-    offerFullscreen(inMenus);
+    fullscreenAt_ = fullscreenAt;
+    offerFullscreen(inMenus, fullscreenAt);
     offerUpdate(inMenus);
   }
 

@@ -121,6 +121,10 @@ class PageApp {
   std::unique_ptr<game::ReplayKeeper> replays_;
   std::unique_ptr<game::ReplayViewer> viewer_;
   desktop::WidgetPointer bannerPointer_;
+  float fullscreenAt_ = -1;
+  // The page's full-screen button, in CSS pixels, as its page draws it.
+  static constexpr float kFullscreenSide = 44;
+  static constexpr float kFullscreenMargin = 6;
 };
 
 }  // namespace vx::web

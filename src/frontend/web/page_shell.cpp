@@ -20,8 +20,8 @@ EM_JS(void, toggle_fullscreen, (), {
   if (typeof vxToggleFullscreen === "function") vxToggleFullscreen();
 });
 
-EM_JS(void, offer_fullscreen, (int offer), {
-  if (typeof vxOfferFullscreen === "function") vxOfferFullscreen(offer != 0);
+EM_JS(void, offer_fullscreen, (int offer, float top), {
+  if (typeof vxOfferFullscreen === "function") vxOfferFullscreen(offer != 0, top);
 });
 
 EM_JS(void, offer_update, (int offer), {
@@ -75,7 +75,7 @@ EM_JS(int, has_touch_screen, (), {
 
 void showNotice(std::string_view text) { show_notice(std::string(text).c_str()); }
 void toggleFullscreen() { toggle_fullscreen(); }
-void offerFullscreen(bool offer) { offer_fullscreen(offer ? 1 : 0); }
+void offerFullscreen(bool offer, float top) { offer_fullscreen(offer ? 1 : 0, top); }
 void offerUpdate(bool offer) { offer_update(offer ? 1 : 0); }
 void askForMotion() { ask_for_motion(); }
 bool hasTouchScreen() { return has_touch_screen() != 0; }

@@ -11,8 +11,9 @@ namespace vx::web {
 void showNotice(std::string_view text);
 // Whole screen on or off; browsers allow it only inside the handler of a tap, click or key.
 void toggleFullscreen();
-// The page's full-screen button shows or hides (it would cover the run's pause button).
-void offerFullscreen(bool offer);
+// The page's full-screen button shows or hides (it would cover the run's pause button), with its
+// top `top` CSS pixels from the page's top.
+void offerFullscreen(bool offer, float top);
 // The note that a newer build is ready (and its reload) may show: in the menus, never in a run.
 void offerUpdate(bool offer);
 // Asks for the motion sensor where the browser wants the player's leave (iOS); only inside the
