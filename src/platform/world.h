@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/component_types.h"
 #include "platform/contacts.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -109,6 +110,8 @@ class World {
   Contacts& contacts() { return contacts_; }
   Scheduler& scheduler() { return scheduler_; }
   Scenes& scenes() { return scenes_; }
+  ComponentTypes& componentTypes() { return componentTypes_; }
+  const ComponentTypes& componentTypes() const { return componentTypes_; }
   Application& application() { return application_; }
 
  private:
@@ -137,6 +140,7 @@ class World {
   Scheduler scheduler_{time_};
   Contacts contacts_;
   Scenes scenes_;
+  ComponentTypes componentTypes_;
   Application application_;
   std::function<void(World&)> drawHook_;
 

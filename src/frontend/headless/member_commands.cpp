@@ -7,8 +7,10 @@
 #include "frontend/headless/argument_value.h"
 #include "frontend/headless/object_path.h"
 #include "platform/component.h"
+#include "platform/component_types.h"
 #include "platform/object.h"
 #include "platform/type_info.h"
+#include "platform/world.h"
 
 namespace headless {
 
@@ -148,9 +150,18 @@ vx::Component& namedComponent(const CommandContext& ctx) {
   return component(ctx.object(path->object), path->component);
 }
 
+void add(CommandContext& ctx) {
+  ctx.expectArgs(2, "add OBJ Component");
+  vx::Object& object = ctx.object(ctx.args[0]);
+  if (!ctx.world.componentTypes().attach(object, ctx.args[1])) {
+    throw ScriptError("no component type '" + ctx.args[1] + "' is registered");
+  }
+}
+
 }  // namespace
 
 void addMemberCommands(CommandTable& table) {
+  table["add"] = add;
   table["get"] = get;
   table["set"] = set;
   table["call"] = call;
