@@ -7,21 +7,27 @@
 
 #include "platform/camera.h"
 #include "platform/object.h"
+#include "platform/state_poses.h"
 #include "platform/world.h"
-#include "presentation/camer_controlling_script.h"
 
 namespace game {
 
 ChaseFraming::Framing ChaseFraming::framingFor(float aspect) const {
   aspect = std::max(aspect, 0.1f);
-  // From close behind, the angle that takes in the track's width; capped for narrow screens.
-  const float closeWidth = trackHalfWidth / closestDistance;
-  const float halfHeight = std::min(closeWidth / aspect, std::tan(glm::radians(widestAngle) / 2));
-  const float tilt = std::atan(shipDrop * halfHeight);
-  // Far enough back that the track's width fits the angle taken, along the tilted line of sight.
-  const float distance =
-      std::max(closestDistance, trackHalfWidth / (halfHeight * aspect * std::cos(tilt)));
-  return {glm::degrees(2 * std::atan(halfHeight)), glm::degrees(tilt), distance};
+  // 0 on a phone held upright, 1 on a wide desktop window, in between for tablets and squares.
+  const float wide = std::clamp((aspect - 0.6f) / 1.2f, 0.0f, 1.0f);
+  const float angle = glm::mix(tallAngle, wideAngle, wide);
+  const float lookDown = glm::radians(glm::mix(tallLookDown, wideLookDown, wide));
+  const float halfHeight = std::tan(glm::radians(angle) / 2);
+  // Depth along the view at which the screen's width spans the track's, never closer than the
+  // wide screens' distance.
+  const float depth = std::max(trackHalfWidth / (halfHeight * aspect), closestDistance);
+  // The ship is seen this far below the middle of the picture...
+  const float belowMiddle = std::atan(shipDrop * halfHeight);
+  const float eyeToShip = depth / std::cos(belowMiddle);
+  // ...along a line that drops at `lookDown` from the eye to the ship.
+  return {angle, glm::degrees(lookDown - belowMiddle), eyeToShip * std::sin(lookDown),
+          eyeToShip * std::cos(lookDown), eyeToShip};
 }
 
 void ChaseFraming::awake() { frame(); }
@@ -35,21 +41,39 @@ void ChaseFraming::frame() {
   if (input.screenWidth <= 0 || input.screenHeight <= 0) return;
   const Framing framing =
       framingFor(static_cast<float>(input.screenWidth) / static_cast<float>(input.screenHeight));
-  if (auto* lens = object().get<vx::Camera>()) lens->fieldOfView = framing.fieldOfView;
-  transform().setEulerAngles({-framing.tilt, 0, 0});
-  vx::Vec3 at = transform().position();
-  at.z = shipDepth - framing.distance;
-  transform().setPosition(at);
-  if (auto* controller = object().get<CamerControllingScript>()) controller->offset.z = at.z;
+  if (auto* lens = object().get<vx::Camera>()) {
+    lens->fieldOfView = framing.fieldOfView;
+    lens->fogStart = framing.eyeToShip + clearAhead;
+    lens->fogDensity = fogDensity;
+    lens->farClipPlane = framing.eyeToShip * deadRise + seenBeyond;
+  }
+  auto* poses = object().get<vx::StatePoses>();
+  if (!poses) return;
+  // Placed from the ship's own height: the rig rides a little above it.
+  const vx::Object* rig = object().parent();
+  const float shipBelowRig = rig ? rig->transform().position().y - shipHeight : 0;
+  poses->setPose({"Idle",
+                  {0, framing.height - shipBelowRig, -framing.back},
+                  {framing.pitch, 0, 0},
+                  idleSeconds});
+  poses->setPose({"Dead",
+                  {0, framing.height * deadRise - shipBelowRig, -framing.back * deadRise},
+                  {framing.pitch + deadTilt, 0, 0},
+                  deadSeconds});
+  if (poses->current.empty()) poses->snapTo("Idle");
 }
 
 void ChaseFraming::describe(vx::TypeBuilder<ChaseFraming>& t) {
   t.name("ChaseFraming")
       .field("trackHalfWidth", &ChaseFraming::trackHalfWidth)
-      .field("shipDepth", &ChaseFraming::shipDepth)
       .field("closestDistance", &ChaseFraming::closestDistance)
-      .field("widestAngle", &ChaseFraming::widestAngle)
-      .field("shipDrop", &ChaseFraming::shipDrop);
+      .field("tallAngle", &ChaseFraming::tallAngle)
+      .field("wideAngle", &ChaseFraming::wideAngle)
+      .field("tallLookDown", &ChaseFraming::tallLookDown)
+      .field("wideLookDown", &ChaseFraming::wideLookDown)
+      .field("shipDrop", &ChaseFraming::shipDrop)
+      .field("deadRise", &ChaseFraming::deadRise)
+      .field("deadTilt", &ChaseFraming::deadTilt);
 }
 
 }  // namespace game

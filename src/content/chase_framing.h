@@ -1,9 +1,10 @@
-// Frames the chase camera for the screen's shape. The camera rides at the ship's own height, so
-// the whole track lies along one line across the picture; what changes with the shape is how
-// wide an angle it takes and how far behind the ship it rides. A wide screen sees the track's
-// width at the ship from close behind; a narrow one would need a fish-eye angle for that, so it
-// keeps a moderate angle and rides farther back instead. The view tilts up a little so that the
-// line of the track, and the ship on it, sit below the middle of the picture.
+// Frames the view camera for the screen's shape. The view hangs on the camera rig above and behind
+// the ship and looks down the track, so each thing coming is seen in its lane from far off and the
+// ship sits low in the picture. What changes with the shape: an upright screen takes the track's
+// width at the ship with a tall angle (capped well short of a fish-eye) from farther back and
+// higher up, looking down more steeply so the track ahead still climbs the screen; a wide screen
+// comes in closer with a narrower angle. The framing is the "Idle" pose of the view's animator,
+// and the "Dead" pose pulls up and back from it.
 #pragma once
 
 #include "platform/behaviour.h"
@@ -12,18 +13,31 @@ namespace game {
 
 class ChaseFraming : public vx::Behaviour<ChaseFraming> {
  public:
-  float trackHalfWidth = 160;   // the outer lanes (150) and a star's breadth
-  float shipDepth = 35;         // where the ship rides along the track
-  float closestDistance = 147;  // behind the ship, on the widest screens
-  float widestAngle = 110;      // the largest vertical field of view, degrees
-  float shipDrop = 0.3f;        // how far below the middle the ship sits, in half-heights
+  float shipHeight = -300;      // the track's height, where the ship flies
+  float trackHalfWidth = 116;   // seen each side of the camera at the ship: past the outer lanes
+  float closestDistance = 210;  // from the eye to the ship along the view, on wide screens
+  float tallAngle = 72;         // the vertical field of view on an upright screen, degrees
+  float wideAngle = 50;         // and on a wide one
+  float tallLookDown = 50;      // how steeply the ship is seen from above, degrees
+  float wideLookDown = 34;
+  float shipDrop = 0.5f;       // how far below the middle the ship sits, in half-heights
+  float clearAhead = 380;      // how far past the ship the haze begins
+  float fogDensity = 0.0017f;  // per unit past there: the spawn point is two-thirds haze
+  float seenBeyond = 2450;     // how far past the ship the picture reaches
+  float deadRise = 1.5f;       // the "Dead" pose's height and distance over the "Idle" one's
+  float deadTilt = 12;         // and how much more it looks down, degrees
+  float idleSeconds = 0.5f;    // to blend back into the flying view at a revive
+  float deadSeconds = 0.9f;    // to pull away at a death
 
-  // The vertical field of view (degrees), the upward tilt (degrees) and the distance behind
-  // the ship for a screen of this width-to-height ratio.
+  // The view for a screen of this width-to-height ratio: the vertical field of view and the pitch
+  // (degrees, down), the height over the ship and the distance behind it, and the distance from
+  // the eye to the ship.
   struct Framing {
     float fieldOfView;
-    float tilt;
-    float distance;
+    float pitch;
+    float height;
+    float back;
+    float eyeToShip;
   };
   Framing framingFor(float aspect) const;
 

@@ -3,6 +3,7 @@
 #include "content/ads_content.h"
 #include "content/boss_content.h"
 #include "content/camera_controls_content.h"
+#include "content/chase_framing.h"
 #include "content/colour_effects_content.h"
 #include "content/component_types.h"
 #include "content/device_controls_content.h"
@@ -20,9 +21,11 @@
 #include "content/shop_content.h"
 #include "content/track_content.h"
 #include "content/tutorial_content.h"
+#include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/object.h"
 #include "platform/render_attributes.h"
+#include "platform/state_poses.h"
 #include "platform/world.h"
 #include "presentation/camer_controlling_script.h"
 
@@ -30,15 +33,21 @@ namespace game {
 
 namespace {
 void buildCamera(vx::World& world) {
-  vx::Object& camera = world.create("Main Camera");
-  camera.setTag("MainCamera");
-  auto& lens = camera.add<vx::Camera>();
-  // A chase view from just over the ship, seeing far enough ahead to dodge in time; its angle
-  // and its distance behind the ship suit the screen's shape (ChaseFraming).
-  lens.farClipPlane = 2600;
+  // The rig follows the ship sideways at the track's height (its controller comes with the touch
+  // controls); the picture is taken from the view hung on it, posed by its animator: above and
+  // behind the ship while flying ("Idle"), pulled up and away when the ship is lost ("Dead").
+  vx::Object& rig = world.create("Main Camera");
+  rig.setTag("MainCamera");
+  rig.transform().setPosition({0, CamerControllingScript::kDefaultHeight, 35});
+
+  vx::Object& view = world.create("View Camera", &rig);
+  view.setTag("Camera");
+  auto& lens = view.add<vx::Camera>();
   lens.backgroundColor = vx::Color::fromBytes(6, 6, 22);
-  camera.transform().setPosition({0, CamerControllingScript::kDefaultHeight, -112});
-  camera.add<ScreenShake>();
+  view.add<vx::Animator>();
+  view.add<vx::StatePoses>();
+  view.add<ChaseFraming>();
+  view.add<ScreenShake>();
 
   vx::Object& sun = world.create("Sun");
   auto& light = sun.add<vx::Light>();

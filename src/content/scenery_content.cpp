@@ -34,8 +34,13 @@ vx::Object& block(vx::World& world, vx::Object& parent, const char* name, vx::Ve
   return piece;
 }
 
+// The structures are sent at about the height the view is taken from on a phone held upright;
+// drawn there, they would loom through the picture and over the counters. Their bodies ride this
+// far above, so they make a skyline over the far end of the track and pass over the top edge.
+constexpr float kSkylineLift = 240;
+
 // A structure drifts toward the ship by its own mover; the clearing volume behind the ship
-// meets its trigger and takes it away.
+// meets its trigger and takes it away. Its pieces hang on the body this returns.
 vx::Object& structure(vx::World& world, vx::Object& parent, const char* name, vx::Vec3 extent) {
   vx::Object& root = world.create(name, &parent);
   root.add<Forward>().speed = kDriftSpeed;
@@ -43,7 +48,9 @@ vx::Object& structure(vx::World& world, vx::Object& parent, const char* name, vx
   reach.isTrigger = true;
   reach.size = extent;
   root.setActive(false);
-  return root;
+  vx::Object& body = world.create("Body", &root);
+  body.transform().setLocalPosition({0, kSkylineLift, 0});
+  return body;
 }
 
 void buildSpire(vx::World& world, vx::Object& skyline) {

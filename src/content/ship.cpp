@@ -244,13 +244,6 @@ vx::Object& buildRestartScreen(vx::World& world, Player& player) {
   return screen;
 }
 
-// The death and revive animations play on the camera rig.
-void ensureCameraRig(vx::World& world) {
-  if (world.findWithTag("Camera")) return;
-  vx::Object& rig = world.create("CameraRig");
-  rig.setTag("Camera");
-  rig.add<vx::Animator>();
-}
 }  // namespace
 
 vx::Object& buildShip(vx::World& world) {
@@ -299,7 +292,6 @@ vx::Object& buildShip(vx::World& world) {
   player.Rocket = buildLaserShot(world);
   buildRestartScreen(world, player);
   buildMagnetReach(world, ship, player);
-  ensureCameraRig(world);
   addShipAudio(ship);
   return ship;
 }

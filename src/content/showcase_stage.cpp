@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/camera.h"
 #include "platform/math.h"
 #include "platform/object.h"
 #include "platform/world.h"
@@ -16,7 +17,7 @@ constexpr float kTall = 9.0f / 16.0f;
 }  // namespace
 
 void ShowcaseStage::lateUpdate() {
-  const vx::Object* camera = world().findWithTag("MainCamera");
+  const vx::Camera* camera = vx::pictureCamera(world());
   if (!camera) return;
   const vx::Input& input = world().input();
   const float aspect = input.screenHeight > 0 ? static_cast<float>(input.screenWidth) /

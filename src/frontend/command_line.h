@@ -3,6 +3,7 @@
 // next argument or after '=' (--seed 7, --seed=7).
 #pragma once
 
+#include <charconv>
 #include <functional>
 #include <optional>
 #include <span>
@@ -19,6 +20,19 @@ struct OptionSpec {
   // Stores the option; returns an error message, or "" when the value is fine.
   std::function<std::string(Options&, std::string_view value)> apply;
 };
+
+// WIDTHxHEIGHT (or WIDTHXHEIGHT), each a whole number from 1 to `largest`.
+inline bool readSize(std::string_view text, int largest, int& width, int& height) {
+  const auto whole = [](std::string_view digits, int& out) {
+    const char* end = digits.data() + digits.size();
+    auto [ptr, ec] = std::from_chars(digits.data(), end, out);
+    return ec == std::errc() && ptr == end;
+  };
+  const std::size_t x = text.find_first_of("xX");
+  if (x == std::string_view::npos) return false;
+  return whole(text.substr(0, x), width) && whole(text.substr(x + 1), height) && width > 0 &&
+         height > 0 && width <= largest && height <= largest;
+}
 
 // Applies every argument to `options`; returns the first mistake, or "" when all were understood.
 template <class Options>

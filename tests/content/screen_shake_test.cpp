@@ -24,7 +24,7 @@ class ScreenShakeTest : public GameFixture {
     startRun(world, Controls::Buttons);
     step(5);
   }
-  vx::Vec3 shake() { return world.findWithTag("MainCamera")->get<vx::Camera>()->shake; }
+  vx::Vec3 shake() { return vx::pictureCamera(world)->shake; }
   // The largest shake over the next `frames` frames.
   float largest(int frames) {
     float most = 0;

@@ -85,8 +85,10 @@ TEST_F(TrackContentTest, ARunFillsTheTrackAndClearsWhatThePlayerLetsPass) {
     EXPECT_EQ(seen.count(name), 1u) << name;
   }
   EXPECT_LT(most - atStart, 400u) << "what passes the ship is cleared away";
+  const vx::Object* cameraRig = world.findWithTag("MainCamera");
   for (vx::Object* object : world.objects()) {
-    if (object->activeInHierarchy()) {
+    // The camera watches from behind the ship; everything else that is still about is ahead.
+    if (object->activeInHierarchy() && object != cameraRig && object->parent() != cameraRig) {
       EXPECT_GT(object->transform().position().z, -250) << object->name();
     }
   }

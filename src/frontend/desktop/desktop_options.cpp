@@ -31,10 +31,7 @@ float readFraction(std::string_view text) {
 constexpr int kLargestWindowSide = 16384;
 
 bool readSize(std::string_view text, int& width, int& height) {
-  const std::size_t x = text.find_first_of("xX");
-  if (x == std::string_view::npos) return false;
-  return readNumber(text.substr(0, x), width) && readNumber(text.substr(x + 1), height) &&
-         width > 0 && height > 0 && width <= kLargestWindowSide && height <= kLargestWindowSide;
+  return frontend::readSize(text, kLargestWindowSide, width, height);
 }
 
 const std::vector<frontend::OptionSpec<DesktopOptions>>& table() {

@@ -31,8 +31,8 @@ SceneView build(glm::vec3 eye, glm::vec3 forward, glm::vec3 up, const vx::Camera
   // Clear over the nearer half of the track, then thickening so the spawn point (~1000 ahead)
   // is half haze: things come out of the dark rather than popping in.
   const float far = std::max(lens.farClipPlane, 100.0f);
-  view.fogStart = std::min(420.0f, far * 0.25f);
-  view.fogDensity = 1.6f / std::max(far * 0.4f, 1.0f);
+  view.fogStart = lens.fogStart > 0 ? lens.fogStart : std::min(420.0f, far * 0.25f);
+  view.fogDensity = lens.fogDensity > 0 ? lens.fogDensity : 1.6f / std::max(far * 0.4f, 1.0f);
   return view;
 }
 
@@ -53,6 +53,9 @@ SceneView defaultSceneView(glm::ivec2 framebuffer) {
   return build(eye, forward, glm::cross(forward, right), vx::Camera{}, framebuffer);
 }
 
-const vx::Object* mainCamera(const vx::World& world) { return world.findWithTag("MainCamera"); }
+const vx::Object* mainCamera(const vx::World& world) {
+  if (const vx::Camera* lens = vx::pictureCamera(world)) return &lens->object();
+  return world.findWithTag("MainCamera");
+}
 
 }  // namespace vx::desktop

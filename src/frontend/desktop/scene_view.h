@@ -25,7 +25,8 @@ struct SceneView {
 SceneView sceneView(const vx::Object& camera, glm::ivec2 framebuffer);
 // Looking down the track from behind the ship, for a scene that has no main camera.
 SceneView defaultSceneView(glm::ivec2 framebuffer);
-// The object tagged "MainCamera", or nullptr.
+// The object the picture is taken from: the one with the scene's lens (the object tagged
+// "MainCamera" or one below it), else the object so tagged, or nullptr.
 const vx::Object* mainCamera(const vx::World& world);
 
 }  // namespace vx::desktop

@@ -39,6 +39,13 @@ HeadlessRunner::HeadlessRunner(const LaunchOptions& options)
     if (keeper_) keeper_->tick(world.settings(), world.log());
     if (vx::native::exitSignal() != 0) world.application().quit();
   });
+  if (options.screen) {
+    // As a phone reports it: a screen wider than tall is one held on its side.
+    const auto [width, height] = *options.screen;
+    world_->input().orientation =
+        width > height ? vx::Orientation::LandscapeLeft : vx::Orientation::Portrait;
+    world_->resizeScreen(width, height);
+  }
   game::registerScenes(*world_);
   world_->loadScene(game::kGameSceneIndex);
 }

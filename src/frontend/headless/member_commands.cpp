@@ -1,13 +1,17 @@
 #include "frontend/headless/member_commands.h"
 
+#include <cmath>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frontend/headless/argument_value.h"
 #include "frontend/headless/object_path.h"
+#include "platform/camera.h"
 #include "platform/component.h"
 #include "platform/component_types.h"
+#include "platform/drawn_bounds.h"
 #include "platform/object.h"
 #include "platform/type_info.h"
 #include "platform/world.h"
@@ -16,7 +20,7 @@ namespace headless {
 
 namespace {
 
-constexpr std::string_view kProperties = "position, active or scale";
+constexpr std::string_view kProperties = "position, active, scale or screen";
 
 std::string componentNames(const vx::Object& object) {
   std::string names;
@@ -50,10 +54,29 @@ const vx::FieldInfo& field(const vx::Component& target, std::string_view name) {
                     std::string(kProperties) + ", or OBJ.Component.field)");
 }
 
+// To a tenth of a pixel: finer than anything on a screen, and coarse enough that the page's and
+// the desktop's arithmetic print the same.
+float tenths(float pixels) { return std::round(pixels * 10) / 10; }
+
+// Where the object is seen in the picture: its centre in pixels from the top left and the radius
+// around what is drawn of it, or "behind" when the camera cannot see its centre.
+vx::Value screenPlace(const vx::Object& object) {
+  vx::World& world = object.world();
+  const vx::Camera* camera = vx::pictureCamera(world);
+  if (!camera) throw ScriptError("the scene has no camera to see '" + object.name() + "' through");
+  const std::optional<vx::Ball> bounds = vx::drawnBounds(object);
+  const std::optional<vx::ScreenCircle> seen =
+      vx::projectToScreen(*camera, object.transform().position(), bounds ? bounds->radius : 0,
+                          world.input().screenWidth, world.input().screenHeight);
+  if (!seen) return std::string("behind");
+  return vx::Vec3{tenths(seen->x), tenths(seen->y), tenths(seen->radius)};
+}
+
 vx::Value property(const vx::Object& object, std::string_view name) {
   if (name == "position") return object.transform().position();
   if (name == "active") return object.activeSelf();
   if (name == "scale") return object.transform().localScale();
+  if (name == "screen") return screenPlace(object);
   unknownProperty(name);
 }
 
@@ -67,6 +90,8 @@ void setProperty(const CommandContext& ctx, vx::Object& object, std::string_view
   } else if (name == "scale") {
     object.transform().setLocalScale(
         std::get<vx::Vec3>(readArgument(ctx.world, word, vx::ValueKind::Vector)));
+  } else if (name == "screen") {
+    throw ScriptError("OBJ.screen is where the picture shows the object; move it by its position");
   } else {
     unknownProperty(name);
   }

@@ -28,6 +28,7 @@ std::optional<std::uint64_t> readSeed(std::string_view text) {
 constexpr float kMostSeconds = 360000;
 constexpr float kShortestFrame = 1e-4f;
 constexpr float kLongestFrame = 1;
+constexpr int kLargestScreenSide = 16384;
 
 std::optional<float> readSeconds(std::string_view text) {
   const std::string copy(text);
@@ -91,6 +92,18 @@ const std::vector<OptionSpec>& optionTable() {
          o.frameTime = *seconds;
          return std::string();
        }},
+      {"--screen", true,
+       [](LaunchOptions& o, std::string_view value) {
+         int width = 0;
+         int height = 0;
+         if (!frontend::readSize(value, kLargestScreenSide, width, height)) {
+           return "--screen wants WIDTHxHEIGHT in pixels, each from 1 to 16384, such as 390x844, "
+                  "not '" +
+                  std::string(value) + "'";
+         }
+         o.screen = std::pair{width, height};
+         return std::string();
+       }},
       {"--autoplay", false,
        [](LaunchOptions& o, std::string_view) {
          o.autoplay = true;
@@ -140,6 +153,7 @@ std::string usage() {
          "  --data-dir DIR     folder of the stored progress (default: the user's data folder)\n"
          "  --memory-store     keep the stored progress in memory only\n"
          "  --frame-time S     seconds per frame (default 1/60)\n"
+         "  --screen WxH       the screen's size in pixels (default 1080x1920, upright)\n"
          "  --autoplay         the autopilot plays from the menu on; a summary is printed\n"
          "  --seconds S        how long the autopilot plays (default 60)\n"
          "  --help             print this text\n"
@@ -150,7 +164,7 @@ std::string usage() {
          "  step N | wait SECONDS | echo TEXT\n"
          "  get OBJ.Component.field | set OBJ.Component.field VALUE\n"
          "  call OBJ.Component.Operation [ARGS...]\n"
-         "  get|set OBJ.position | OBJ.active | OBJ.scale\n"
+         "  get|set OBJ.position | OBJ.active | OBJ.scale | get OBJ.screen\n"
          "  activate OBJ | deactivate OBJ | enable OBJ.Component | disable OBJ.Component\n"
          "  spawn TEMPLATE X Y Z | rename OBJ NAME | destroy OBJ | find NAME | find #Tag\n"
          "  input tilt X | input key down|up KEY | input axis NAME VALUE\n"

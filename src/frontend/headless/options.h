@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace headless {
 
@@ -21,6 +22,8 @@ struct LaunchOptions {
   float frameTime = 1.0f / 60.0f;                // seconds of real time per frame
   bool autoplay = false;                         // the autopilot plays instead of a script
   float seconds = 60.0f;                         // how long the autopilot plays
+  // The screen the game is laid out and framed for; unset, the engine's own default.
+  std::optional<std::pair<int, int>> screen;
 };
 
 struct ParsedOptions {

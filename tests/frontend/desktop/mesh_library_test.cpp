@@ -10,6 +10,8 @@
 #include <string>
 #include <tuple>
 
+#include "platform/drawn_bounds.h"
+
 namespace vx::desktop {
 namespace {
 
@@ -82,6 +84,18 @@ TEST_P(EveryMesh, CoarserDetailsHaveNoMoreTrianglesAndTheSameSize) {
   const glm::vec3 extent = full.bounds().max - full.bounds().min;
   const glm::vec3 coarse = low.bounds().max - low.bounds().min;
   for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(coarse[axis], extent[axis], 0.1f * extent[axis]);
+}
+
+// The engine tells where things are drawn from its own table of how far each shape reaches: the
+// meshes drawn must fill it, and never spill out of it.
+TEST_P(EveryMesh, ReachesAsFarFromItsCentreAsTheEnginesTableSays) {
+  for (const MeshDetail detail : {MeshDetail::Full, MeshDetail::Medium, MeshDetail::Low}) {
+    const MeshData mesh = *buildMesh(GetParam(), detail);
+    float reach = 0;
+    for (const glm::vec3 p : mesh.positions) reach = std::max(reach, glm::length(p));
+    EXPECT_LE(reach, vx::meshReach(GetParam())) << static_cast<int>(detail);
+    EXPECT_GE(reach, 0.97f * vx::meshReach(GetParam())) << static_cast<int>(detail);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(MeshLibrary, EveryMesh, ::testing::ValuesIn(meshIds()), meshName);

@@ -1,5 +1,5 @@
-// The main camera's place and lens as drawn, and the game's chase camera on screens of every
-// shape: the track stays in view on a phone held upright.
+// The camera's place and lens as drawn, and the game's view of the track on screens of every
+// shape.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,48 +19,55 @@ glm::vec3 onScreen(const SceneView& view, glm::vec3 at) {
   return glm::vec3(clip) / clip.w;
 }
 
-// The game's own chase camera, framed by the game scene for a screen of this shape.
-SceneView gameView(glm::ivec2 screen) {
+// The game scene on a screen of this shape, one frame in: its view is framed for the shape.
+struct GameScene {
+  explicit GameScene(glm::ivec2 shape) : screen(shape) {
+    world.resizeScreen(screen.x, screen.y);
+    game::registerScenes(world);
+    world.loadScene(game::kGameSceneIndex);
+    world.frame(1.0f / 60);
+  }
+  SceneView view() const {
+    const Object* camera = mainCamera(world);
+    EXPECT_NE(camera, nullptr);
+    return camera ? sceneView(*camera, screen) : defaultSceneView(screen);
+  }
+  glm::ivec2 screen;
   World world;
-  world.resizeScreen(screen.x, screen.y);
-  game::registerScenes(world);
-  world.loadScene(game::kGameSceneIndex);
-  world.frame(1.0f / 60);
-  const Object* camera = mainCamera(world);
-  EXPECT_NE(camera, nullptr);
-  return camera ? sceneView(*camera, screen) : defaultSceneView(screen);
-}
+};
 
-TEST(SceneView, TheWholeTrackAtTheShipStaysOnScreenWhateverItsShape) {
-  const glm::ivec2 screens[] = {{1280, 720}, {1024, 768}, {800, 800}, {768, 1024},
-                                {720, 1280}, {390, 844},  {720, 1560}};
-  for (const glm::ivec2 screen : screens) {
-    const SceneView view = gameView(screen);
-    // The outer lanes, with a star's breadth.
-    for (const float x : {-155.0f, 155.0f}) {
-      const glm::vec3 edge = onScreen(view, {x, -300, 35});
-      EXPECT_LT(std::fabs(edge.x), 1.0f) << screen.x << "x" << screen.y;
-      EXPECT_LT(std::fabs(edge.y), 1.0f) << screen.x << "x" << screen.y;
+SceneView gameView(glm::ivec2 screen) { return GameScene(screen).view(); }
+
+// The engine says where things fall on screen (the console reads it, the view's tests hold the
+// framing to it); the renderer must draw them there.
+TEST(SceneView, DrawsWhereTheEngineSaysThingsFallOnScreen) {
+  for (const glm::ivec2 screen :
+       {glm::ivec2{390, 844}, glm::ivec2{844, 390}, glm::ivec2{1280, 720}}) {
+    const GameScene game(screen);
+    const SceneView view = game.view();
+    for (const glm::vec3 at :
+         {glm::vec3{0, -300, 35}, glm::vec3{-120, -300, 400}, glm::vec3{90, -250, 1000}}) {
+      const glm::vec3 ndc = onScreen(view, at);
+      const auto seen = projectToScreen(*pictureCamera(game.world), at, 1, screen.x, screen.y);
+      ASSERT_TRUE(seen);
+      EXPECT_NEAR(seen->x, (ndc.x + 1) * 0.5f * static_cast<float>(screen.x), 0.01f);
+      EXPECT_NEAR(seen->y, (1 - ndc.y) * 0.5f * static_cast<float>(screen.y), 0.01f);
     }
-    // The ship and the track's line sit below the middle of the picture, the far end too.
-    for (const float z : {35.0f, 1200.0f}) {
-      const float y = onScreen(view, {0, -300, z}).y;
-      EXPECT_LT(y, -0.15f) << screen.x << "x" << screen.y << " at z " << z;
-      EXPECT_GT(y, -0.6f) << screen.x << "x" << screen.y << " at z " << z;
-    }
-    // No fish-eye on any shape.
-    EXPECT_LE(view.fovY, glm::radians(110.5f)) << screen.x << "x" << screen.y;
   }
 }
 
-TEST(SceneView, EveryShapeIsSeenFromTheCameraAtTheShipsHeight) {
+TEST(SceneView, ThePictureIsTakenFromTheViewOnTheRigWithTheHazeWellPastTheShip) {
   for (const glm::ivec2 screen : {glm::ivec2{1280, 720}, glm::ivec2{720, 1280}}) {
     const SceneView view = gameView(screen);
-    EXPECT_NEAR(view.eye.y, -298.8f, 1e-3f) << screen.x << "x" << screen.y;
-    EXPECT_LT(view.eye.z, 35.0f);
+    EXPECT_GT(view.eye.y, -300.0f + 60) << screen.x << "x" << screen.y;
+    EXPECT_LT(view.eye.z, 35.0f - 60);
+    const float toShip = glm::length(glm::vec3{0, -300, 35} - view.eye);
+    EXPECT_GT(view.fogStart, toShip + 300) << "the track the player must read is clear";
+    const float toSpawn = glm::length(glm::vec3{0, -300, 1000} - view.eye);
+    const float seen = std::exp(-view.fogDensity * (toSpawn - view.fogStart));
+    EXPECT_LT(seen, 0.6f) << "things come out of the haze";
+    EXPECT_GT(seen, 0.1f);
   }
-  EXPECT_LT(gameView({720, 1280}).eye.z, gameView({1280, 720}).eye.z)
-      << "an upright screen rides farther behind the ship rather than widen to a fish-eye";
 }
 
 TEST(SceneView, UsesTheMainCamerasLensAndPlace) {

@@ -31,9 +31,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "object 'Main' has no component 'Engine' (it has: Probe, AudioSource)"},
         Mistake{"get Main.Probe.speed", "component Probe has no field 'speed'"},
         Mistake{"get Main.height",
-                "objects have no property 'height' (try position, active or scale, or "
+                "objects have no property 'height' (try position, active, scale or screen, or "
                 "OBJ.Component.field)"},
-        Mistake{"get Main", "'Main' is not OBJ.Component.member or OBJ.position, active or scale"},
+        Mistake{"get Main",
+                "'Main' is not OBJ.Component.member or OBJ.position, active, scale or screen"},
         Mistake{"call Main.Probe.Jump", "component Probe has no operation 'Jump'"},
         Mistake{"call Main.Probe.Add 1", "Probe.Add takes 2 argument(s), not 1"},
         Mistake{"call Main.Probe.Mark 1 2", "Probe.Mark takes 0 or 1 argument(s), not 2"},

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "console_fixture.h"
+#include "platform/camera.h"
+#include "platform/render_attributes.h"
 
 namespace headless::testing {
 namespace {
@@ -24,6 +26,31 @@ INSTANTIATE_TEST_SUITE_P(Forms, ConsoleReference,
                                            Reference{"#Tester", "(1, 2, 3)"},
                                            Reference{"Parent/Child", "(10, 5, 0)"},
                                            Reference{"Hidden", "(0, 0, 0)"}));
+
+TEST_F(ConsoleFixture, ScreenTellsWhereThePictureShowsAnObjectAndHowLargeOrThatItIsBehind) {
+  world.resizeScreen(800, 600);
+  vx::Object& rig = world.create("Rig");
+  rig.setTag("MainCamera");
+  rig.transform().setPosition({0, 0, -100});
+  rig.add<vx::Camera>().fieldOfView = 90;
+  vx::Object& ball = world.create("Ball");
+  ball.transform().setPosition({50, 50, 0});
+  ball.transform().setLocalScale({20, 20, 20});
+  ball.add<vx::MeshRenderer>().mesh = "sphere";
+  world.create("Behind").transform().setPosition({0, 0, -200});
+  // 100 units deep through a right angle: 3 pixels a unit on a 600-pixel-high screen.
+  EXPECT_EQ(output("get Ball.screen\nget Behind.screen\n"),
+            "Ball.screen = (550, 150, 30)\nBehind.screen = behind\n");
+  const ScriptResult moved = run("set Ball.screen (1, 2, 3)\n");
+  EXPECT_FALSE(moved.ok);
+  EXPECT_NE(moved.errors.find("move it by its position"), std::string::npos) << moved.errors;
+}
+
+TEST_F(ConsoleFixture, ScreenNeedsACameraToSeeThrough) {
+  const ScriptResult result = run("get Main.screen\n");
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.errors.find("no camera"), std::string::npos) << result.errors;
+}
 
 TEST_F(ConsoleFixture, SpawnCopiesTheTemplateToThePositionAndPrintsTheCopysName) {
   EXPECT_EQ(output("spawn Star 10 -300 600\n"

@@ -3,11 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 namespace headless {
 namespace {
@@ -91,6 +93,24 @@ TEST_F(HeadlessProgram, RunsTheGameSceneScriptTheSameWayTwice) {
   const Outcome second = launch("--headless --memory-store --seed 7 --script '" + script + "'");
   EXPECT_EQ(second.exitCode, 0);
   EXPECT_EQ(second.out, first.out);
+}
+
+TEST_F(HeadlessProgram, TheScreenOptionSizesAndTurnsTheScreenTheGameIsFramedFor) {
+  const std::string script = writeScript("step 2\nget Player/Vehicle.screen\n");
+  for (const auto& [size, width, height] :
+       {std::tuple{"390x844", 390.0f, 844.0f}, std::tuple{"844x390", 844.0f, 390.0f}}) {
+    const Outcome outcome = launch(std::string("--headless --memory-store --screen ") + size +
+                                   " --script '" + script + "'");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    float x = 0, y = 0, radius = 0;
+    ASSERT_EQ(
+        std::sscanf(outcome.out.c_str(), "Player/Vehicle.screen = (%f, %f, %f)", &x, &y, &radius),
+        3)
+        << outcome.out;
+    EXPECT_NEAR(x, width / 2, 1) << size;
+    EXPECT_GT(y, 0.67f * height) << size;
+    EXPECT_LT(y + radius * 0.5f, height) << size;
+  }
 }
 
 TEST_F(HeadlessProgram, ABadScriptExitsWithOneAndNamesTheLineOnStandardError) {

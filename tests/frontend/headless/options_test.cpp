@@ -33,6 +33,8 @@ TEST(LaunchOptionsParse, ReadsEveryOptionWithItsValueNextOrAfterAnEqualsSign) {
   EXPECT_FLOAT_EQ(parsed.options.frameTime, 0.02f);
   EXPECT_TRUE(parse({"--help"}).options.help);
   EXPECT_TRUE(parse({"--memory-store"}).options.memoryStore);
+  EXPECT_FALSE(parse({}).options.screen) << "the engine's own screen unless asked";
+  EXPECT_EQ(parse({"--screen", "390x844"}).options.screen, (std::pair{390, 844}));
 }
 
 struct BadLine {
@@ -70,6 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--seconds", "360001"},
                 "--seconds needs at most 360000 (a hundred hours), not '360001'"},
         BadLine{{"--script="}, "--script needs a file, or - for standard input"},
+        BadLine{{"--screen", "390"},
+                "--screen wants WIDTHxHEIGHT in pixels, each from 1 to 16384, such as 390x844, "
+                "not '390'"},
+        BadLine{{"--screen", "0x844"},
+                "--screen wants WIDTHxHEIGHT in pixels, each from 1 to 16384, such as 390x844, "
+                "not '0x844'"},
         BadLine{{"--headless=yes"}, "--headless takes no value"},
         BadLine{{"--memory-store", "--data-dir", "d"},
                 "--memory-store and --data-dir cannot be used together"}));
