@@ -1,6 +1,7 @@
 #include "content/game_scene.h"
 
 #include "content/ads_content.h"
+#include "content/bomb_bursts.h"
 #include "content/boss_content.h"
 #include "content/camera_controls_content.h"
 #include "content/chase_framing.h"
@@ -13,6 +14,8 @@
 #include "content/objectives_content.h"
 #include "content/pickups.h"
 #include "content/refusals_content.h"
+#include "content/revived_view.h"
+#include "content/revive_ring.h"
 #include "content/run_flow_content.h"
 #include "content/screen_shake.h"
 #include "content/ship.h"
@@ -47,6 +50,7 @@ void buildCamera(vx::World& world) {
   view.add<vx::Animator>();
   view.add<vx::StatePoses>();
   view.add<ChaseFraming>();
+  view.add<RevivedView>();
   view.add<ScreenShake>();
 
   vx::Object& sun = world.create("Sun");
@@ -66,6 +70,8 @@ void buildGameScene(vx::World& world) {
   buildObjectivePanels(world);
   buildShip(world);
   buildShipGauges(world);
+  buildReviveRing(world);
+  buildBombBursts(world);
   bindWeaponButtons(world);
   buildTrack(world, buildPickups(world));
   buildBoss(world);

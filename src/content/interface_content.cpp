@@ -8,7 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "content/bomb_flash.h"
 #include "content/counter_icons.h"
+#include "content/objective_tracker.h"
 #include "content/widget_kit.h"
 #include "interface/manager_extension.h"
 #include "interface/ui_manager.h"
@@ -230,10 +232,13 @@ vx::Object& buildInterface(vx::World& world) {
   ui.No_Missile_Style =
       style(kWarningFontSize, scale, vx::Color::fromBytes(255, 80, 70), vx::TextAlign::UpperLeft);
 
+  // Under the HUD, so the counters read through the glare.
+  buildBombFlash(world);
   vx::Object& hud = world.create("HUD");
   hud.add<vx::UiRect>().stretch = true;
   buildScoreBar(world, hud, ui);
   buildTimer(world, hud, ui);
+  buildObjectiveTracker(world, hud, ui);
   buildWeaponPanels(world, hud, ui);
   buildBanner(world, hud, extension);
   buildPauseButton(world, hud, ui);

@@ -24,7 +24,7 @@ vx::Vec3 shakeOffset(float since, float seconds, float strength);
 
 class ScreenShake : public vx::Behaviour<ScreenShake> {
  public:
-  float bombStrength = 7;
+  float bombStrength = 12;  // enough to be seen on a phone's small picture
   float deathStrength = 10;
   float seconds = 0.45f;  // of real time: the death's shake carries on while the world stands still
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/burst_look.h"
+#include "content/death_cause_line.h"
 #include "content/interface_content.h"
 #include "content/magnet_field_switch.h"
 #include "content/restart_screen_view.h"
@@ -198,15 +199,20 @@ vx::Object& buildRestartScreen(vx::World& world, Player& player) {
       kit::widget(world, "UseLife", card, {{0.5f, 0}, {0.5f, 0}, {0, 40}, {780, 420}});
   kit::backdrop(useLife, vx::Color::fromBytes(30, 90, 60, 150));
   vx::Object& title =
-      kit::widget(world, "DeathTitle", useLife, {{0.5f, 0}, {0.5f, 0}, {0, 20}, {760, 80}});
+      kit::widget(world, "DeathTitle", useLife, {{0.5f, 0}, {0.5f, 0}, {0, 14}, {760, 74}});
   kit::label(title, "SHIP DESTROYED", 60, kit::kDestructionColour);
+  // What destroyed it, in a line of its own under the title.
+  auto& cause = useLife.add<DeathCauseLine>();
+  cause.ship = player;
+  cause.line = kit::textAt(world, "DeathCause", useLife, {{0.5f, 0}, {0.5f, 0}, {0, 88}, {760, 50}},
+                           "", 36, kit::kWhite);
   vx::Object& cost =
-      kit::widget(world, "LivesRequiresText", useLife, {{0.5f, 0}, {0.5f, 0}, {0, 100}, {760, 90}});
-  vx::Text& costText = kit::label(cost, "Use 1", 76, kit::kKryptoniteColour);
+      kit::widget(world, "LivesRequiresText", useLife, {{0.5f, 0}, {0.5f, 0}, {0, 138}, {760, 80}});
+  vx::Text& costText = kit::label(cost, "Use 1", 70, kit::kKryptoniteColour);
   vx::Object& caption =
-      kit::widget(world, "ReviveCaption", useLife, {{0.5f, 0}, {0.5f, 0}, {0, 185}, {760, 50}});
-  kit::label(caption, "kryptonite to fly on", 36, vx::Color::fromBytes(200, 210, 235));
-  bindClick(actionButton(world, "ReviveButton", useLife, 255,
+      kit::widget(world, "ReviveCaption", useLife, {{0.5f, 0}, {0.5f, 0}, {0, 214}, {760, 44}});
+  kit::label(caption, "kryptonite to fly on", 34, vx::Color::fromBytes(200, 210, 235));
+  bindClick(actionButton(world, "ReviveButton", useLife, 270,
                          vx::Color::fromBytes(40, 150, 80, 240), "REVIVE"),
             ui, "ResumeButton");
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/death_cause.h"
 #include "platform/animator.h"
 #include "platform/behaviour.h"
 #include "platform/math.h"
@@ -75,6 +76,8 @@ class Player : public vx::Behaviour<Player> {
   std::vector<vx::Ref<vx::Text>> Price;           // (scene) price labels, same index
   std::int32_t price = 0;
   std::vector<vx::Ref<vx::Button>> UpgradeButtons;  // (scene) purchase buttons, same index
+  // Set by the contact that kills the ship, for the death screen; the contacts do not read it.
+  DeathCause deathCause = DeathCause::None;
 
   // Set-up and steering.
   void StartLoading();
@@ -134,7 +137,7 @@ class Player : public vx::Behaviour<Player> {
   UIManager* ui() const;
   AudioScript* audio() const;
   void banner(std::string text);
-  void takeDamage(float damage);
+  void takeDamage(float damage, DeathCause cause);
   void collectStar(vx::Object& star);
   void pickUpHealth();
   void hitByEnemy(vx::Object& enemy);

@@ -75,9 +75,10 @@ void Player::onTriggerEnter(vx::Collider& other) {
   }
 }
 
-void Player::takeDamage(float damage) {
+void Player::takeDamage(float damage, DeathCause cause) {
   health -= damage;
   if (health < kDeathBelow) {
+    deathCause = cause;
     dead = true;
     died(true);
   }
@@ -101,6 +102,7 @@ void Player::hitByEnemy(vx::Object& enemy) {
   // It burns on screen a moment before it goes.
   world().destroy(enemy, kEnemyLingers);
   if (health < kDeathBelow) {
+    deathCause = DeathCause::EmptyHull;
     dead = true;
     died(true);
   }
@@ -113,7 +115,7 @@ void Player::pickUpHealth() {
 }
 
 void Player::hitByPlanet(vx::Object& planet) {
-  takeDamage(kPlanetDamage);
+  takeDamage(kPlanetDamage, DeathCause::Planet);
   blastAtShip();
   world().destroy(planet);
 }
@@ -127,17 +129,20 @@ void Player::passedClose() {
 }
 
 void Player::hitByRocket(vx::Object& rocket) {
-  takeDamage(kRocketDamage);
+  // While the boss is in the scene the track is clear of all other fire.
+  takeDamage(kRocketDamage,
+             world().findWithTag("Boss") ? DeathCause::BossFire : DeathCause::Rocket);
   world().destroy(rocket);
 }
 
 void Player::hitByDroid(vx::Object& droid) {
-  takeDamage(kDroidDamage);
+  takeDamage(kDroidDamage, DeathCause::Droid);
   const bool alreadyDying = dead;
   blastAtShip();
   world().destroy(droid);
   // A droid is fatal whatever health is left, but the death sequence runs only once.
   if (!alreadyDying) {
+    deathCause = DeathCause::Droid;
     dead = true;
     died(true);
   }

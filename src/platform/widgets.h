@@ -58,6 +58,9 @@ class Image : public Behaviour<Image> {
   Fill fill = Fill::None;
   // How much of the image shows, clamped to [0, 1] when drawn.
   float fillAmount = 1;
+  // Off for a picture laid over the screen only to be seen (a flash): presses go through it to
+  // whatever lies under it.
+  bool blocksPointer = true;
   static void describe(TypeBuilder<Image>& t);
 };
 

@@ -82,6 +82,25 @@ TEST_F(CameraControlsContentTest, TheViewPullsAwayWhenTheDeathScreenOpensAndCome
   EXPECT_NEAR(view().transform().localPosition().z, flying.z, 1e-3f);
 }
 
+TEST_F(CameraControlsContentTest, AShipRevivedAfterADroidsRamIsSeenFromTheFlyingViewAgain) {
+  startRun(world, Controls::Buttons);
+  step(30);
+  ui().lives = 3;
+  const vx::Vec3 flying = view().transform().localPosition();
+  // A droid kills at any hull: half of it is left, so the revive fires no "Idle" of its own.
+  player().health = 50;
+  player().dead = true;
+  player().died(true);
+  step(2 * 60 + 2);
+  step(60);
+  ASSERT_EQ(view().get<vx::StatePoses>()->current, "Dead");
+  ui().ResumeIfLives();
+  ASSERT_FALSE(player().dead);
+  step(60);
+  EXPECT_EQ(view().get<vx::StatePoses>()->current, "Idle");
+  EXPECT_NEAR(view().transform().localPosition().y, flying.y, 1e-3f);
+}
+
 TEST_F(CameraControlsContentTest, HyperVelocityRollsTheRigAroundTheTrackAndBackLevel) {
   startRun(world, Controls::Buttons);
   step(5);

@@ -56,6 +56,54 @@ TEST_F(ShipContactsTest, HitsTakeTheirDamageAndKillOnlyBelowFive) {
   }
 }
 
+struct CauseCase {
+  const char* what;
+  std::vector<const char*> tags;
+  float startHealth;
+  bool bossPresent;
+  DeathCause cause;
+};
+
+TEST_F(ShipContactsTest, TheHitThatKillsIsKeptAsTheCauseAndHitsThatDoNotKillKeepNone) {
+  const CauseCase cases[] = {
+      {"a droid at full health", {"Droids"}, 100, false, DeathCause::Droid},
+      {"a droid that also empties the hull", {"Droids"}, 40, false, DeathCause::Droid},
+      {"a planet after an enemy", {"Enemy", "Planets", "Planets"}, 100, false, DeathCause::Planet},
+      {"an enemy rocket", {"RocketEnemy"}, 14, false, DeathCause::Rocket},
+      {"a shot while the boss is there", {"RocketEnemy"}, 14, true, DeathCause::BossFire},
+      {"the fifth enemy",
+       {"Enemy", "Enemy", "Enemy", "Enemy", "Enemy"},
+       100,
+       false,
+       DeathCause::EmptyHull},
+      {"a planet after a droid killed", {"Droids", "Planets"}, 100, false, DeathCause::Droid},
+      {"four enemies", {"Enemy", "Enemy", "Enemy", "Enemy"}, 100, false, DeathCause::None},
+      {"a rocket at 15", {"RocketEnemy"}, 15, true, DeathCause::None},
+  };
+  for (const CauseCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::Fresh<ShipContactsTest> fresh;
+    if (c.bossPresent) fresh.world.create("Boss").setTag("Boss");
+    fresh.startShip();
+    fresh.player->health = c.startHealth;
+    for (const char* tag : c.tags) fresh.touch("Thing", tag);
+    EXPECT_EQ(fresh.player->deathCause, c.cause);
+  }
+}
+
+TEST_F(ShipContactsTest, ANewDeathAfterAReviveTellsItsOwnCause) {
+  startShip();
+  touch("Droid", "Droids");
+  ASSERT_EQ(player->deathCause, DeathCause::Droid);
+  step(150);
+  revive();
+  step(150);
+  player->health = 12;
+  touch("Rocket", "RocketEnemy");
+  EXPECT_TRUE(player->dead);
+  EXPECT_EQ(player->deathCause, DeathCause::Rocket);
+}
+
 TEST_F(ShipContactsTest, TheDispatchGoesByExactNameOrTagAndTheFirstRowWins) {
   startShip();
   // A pickup name beats the tag; a "(Clone)" name is no pickup; a health pickup tagged as an

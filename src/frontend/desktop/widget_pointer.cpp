@@ -22,7 +22,8 @@ bool interactive(const vx::Object& object) {
 }
 
 bool catchesPointer(const vx::Object& object) {
-  return object.get<vx::Image>() || object.get<vx::RawImage>() || interactive(object);
+  const auto* image = object.get<vx::Image>();
+  return (image && image->blocksPointer) || object.get<vx::RawImage>() || interactive(object);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "frontend/desktop/drawn_screens.h"
 #include "interface/progress_keys.h"
 #include "interface/ui_manager.h"
+#include "platform/collider.h"
 #include "platform/object.h"
 #include "platform/widgets.h"
 
@@ -50,11 +51,15 @@ TEST_P(RunPanels, TheDeathScreenShowsTheRunsResultsClearOfItsButtonsAndTheObject
   for (int i = 0; i < 42; ++i) ui().UpdateScore(1);
   for (int distance : {310, 120, 205, 160}) ui().updateKillScore(distance, false);
   steps(5);
-  ship().health = 0;
-  ship().dead = true;
-  ship().died(true);
+  // The last of the hull goes to an enemy's hit.
+  ship().health = 15;
+  vx::Object& enemy = world_.create("Enemy");
+  enemy.setTag("Enemy");
+  ship().onTriggerEnter(enemy.add<vx::SphereCollider>());
   steps(130);
   render("death");
+  ASSERT_NE(shownNamed("DeathCause"), nullptr);
+  EXPECT_EQ(shownNamed("DeathCause")->get<vx::Text>()->text, "Hull emptied by enemy hits");
 
   const vx::Object* results = shownNamed("RunResults");
   ASSERT_NE(results, nullptr);

@@ -109,6 +109,16 @@ TEST_F(WidgetPointerTest, APanelDrawnOverAButtonShieldsItAndAHiddenPanelDoesNot)
   EXPECT_EQ(listener.heard, std::vector<std::string>{"click"});
 }
 
+TEST_F(WidgetPointerTest, AGlareLaidOverTheScreenOnlyToBeSeenLetsPressesThrough) {
+  button("Laser", {0.5f, 0.5f});
+  vx::Object& flash = widget("Glare", {0.5f, 0.5f}, {1080, 1920});
+  flash.get<vx::UiRect>()->stretch = true;
+  flash.add<vx::Image>().blocksPointer = false;
+  press({540, 960});
+  release({540, 960});
+  EXPECT_EQ(listener.heard, std::vector<std::string>{"click"});
+}
+
 TEST_F(WidgetPointerTest, ACanvasOverAButtonThatOnlyPlaysMusicLetsThePressThrough) {
   // The menu canvas carries the menu's music and is created after the run's panels, so it lies
   // over the control choice: it must not take the choice's presses for itself.
