@@ -1,16 +1,23 @@
-// Every component the game's scenes are made of, and the engine's own, by registered name.
+// Every component the game's scenes are made of, and the engine's own, by registered name. A
+// component written later joins the list here: a test fails while the scenes use one that is not.
 #include "content/component_types.h"
 
 #include "content/bare_name.h"
 #include "content/bobbing_pointer.h"
+#include "content/bomb_bursts.h"
+#include "content/bomb_flash.h"
 #include "content/chase_framing.h"
+#include "content/death_cause_line.h"
 #include "content/hit_flash.h"
 #include "content/loading_progress.h"
 #include "content/magnet_field_switch.h"
+#include "content/objective_tracker.h"
 #include "content/objectives_panel_placement.h"
 #include "content/panel_closer.h"
 #include "content/press_refusal.h"
 #include "content/restart_screen_view.h"
+#include "content/revive_ring.h"
+#include "content/revived_view.h"
 #include "content/run_results_view.h"
 #include "content/screen_shake.h"
 #include "content/screen_shake_switch.h"
@@ -48,9 +55,11 @@
 #include "platform/animator.h"
 #include "platform/burst.h"
 #include "platform/camera.h"
+#include "platform/collider.h"
 #include "platform/component_types.h"
 #include "platform/render_attributes.h"
 #include "platform/sound.h"
+#include "platform/state_poses.h"
 #include "platform/widgets.h"
 #include "presentation/aimscript.h"
 #include "presentation/altas_texture.h"
@@ -110,15 +119,20 @@
 namespace game {
 
 void registerComponentTypes(vx::ComponentTypes& types) {
-  // The engine's own: rendering attributes, widgets, sound, the camera, the advertising network.
+  // The engine's own: rendering attributes, colliders, widgets, sound, the camera, the advertising
+  // network.
   types.add<vx::ads::AdNetwork>();
   types.add<vx::Animator>();
   types.add<vx::Burst>();
   types.add<vx::Camera>();
+  types.add<vx::SphereCollider>();
+  types.add<vx::BoxCollider>();
+  types.add<vx::CapsuleCollider>();
   types.add<vx::MeshRenderer>();
   types.add<vx::SpriteRenderer>();
   types.add<vx::Light>();
   types.add<vx::AudioSource>();
+  types.add<vx::StatePoses>();
   types.add<vx::UiRect>();
   types.add<vx::Text>();
   types.add<vx::Image>();
@@ -209,15 +223,21 @@ void registerComponentTypes(vx::ComponentTypes& types) {
   // The scenes' own helpers.
   types.add<BareName>();
   types.add<BobbingPointer>();
+  types.add<BombBursts>();
+  types.add<BombFlash>();
   types.add<ChaseFraming>();
+  types.add<DeathCauseLine>();
   types.add<HitFlash>();
   types.add<LoadingProgress>();
   types.add<MagnetFieldSwitch>();
+  types.add<ObjectiveTracker>();
   types.add<ObjectivesPanelPlacement>();
   types.add<PanelCloser>();
   types.add<RefusalNote>();
   types.add<PressRefusal>();
   types.add<RestartScreenView>();
+  types.add<ReviveRing>();
+  types.add<RevivedView>();
   types.add<RunResultsView>();
   types.add<ScreenShake>();
   types.add<ScreenShakeSwitch>();
