@@ -102,8 +102,8 @@ void buildScoreBar(vx::World& world, vx::Object& hud, UIManager& ui) {
     vx::Text& count = label(figure, "0", 60, counter.colour);
     count.alignment = vx::TextAlign::MiddleLeft;
     ui.ScoreBar.push_back(count);
-    vx::Object& name = widget(world, "Caption", cell, {{0, 0}, {0, 0}, {90, 74}, {236, 34}});
-    label(name, counter.caption, 28, kit::kSoftWhite).alignment = vx::TextAlign::MiddleLeft;
+    vx::Object& name = widget(world, "Caption", cell, {{0, 0}, {0, 0}, {90, 76}, {236, 34}});
+    label(name, counter.caption, 32, kit::kSoftWhite).alignment = vx::TextAlign::MiddleLeft;
     column += 1.0f / 3;
   }
 }
@@ -114,7 +114,7 @@ void buildWeaponPanels(vx::World& world, vx::Object& hud, UIManager& ui) {
   backdrop(bombs, vx::Color::fromBytes(120, 30, 30, 200));
   clickingButton(bombs);
   vx::Object& sign = widget(world, "BombLabel", bombs, {{0.5f, 0}, {0.5f, 0}, {0, 30}, {170, 60}});
-  label(sign, "BOMB", 30, kWhite);
+  label(sign, "BOMB", 32, kWhite);
   vx::Object& count = widget(world, "BombText", bombs, {{0.5f, 1}, {0.5f, 1}, {0, -10}, {170, 60}});
   ui.BombText = label(count, "x 0", 44, vx::Color::fromBytes(255, 230, 210));
   ui.BombPanel = bombs;
@@ -130,14 +130,14 @@ void buildWeaponPanels(vx::World& world, vx::Object& hud, UIManager& ui) {
   fill.fill = vx::Image::Fill::Radial;
   fill.fillAmount = 0;
   ui.MissileButtonAndCount = fill;
-  childText(world, "MissileLabel", missiles, "MISSILE", 30, kWhite);
+  childText(world, "MissileLabel", missiles, "MISSILE", 32, kWhite);
   ui.MissilePanel = missiles;
   missiles.setActive(false);
 
   // The laser needs no stock, so its hold button is always there, across from the missiles.
   vx::Object& laser = widget(world, kLaserButton, hud, {{0, 1}, {0, 1}, {30, -220}, {180, 180}});
   backdrop(laser, vx::Color::fromBytes(20, 70, 110, 200));
-  childText(world, "LaserLabel", laser, "LASER", 30, kWhite);
+  childText(world, "LaserLabel", laser, "LASER", 32, kWhite);
 }
 
 void buildTimer(vx::World& world, vx::Object& hud, UIManager& ui) {
@@ -172,7 +172,7 @@ void buildBanner(vx::World& world, vx::Object& hud, ManagerExtension& extension)
 }
 
 void buildPauseButton(vx::World& world, vx::Object& hud, UIManager& ui) {
-  vx::Object& pause = widget(world, "PauseBtn", hud, {{1, 0}, {1, 0}, {-20, 150}, {110, 110}});
+  vx::Object& pause = widget(world, "PauseBtn", hud, {{1, 0}, {1, 0}, {-20, 150}, {130, 130}});
   backdrop(pause);
   clickingButton(pause);
   childText(world, "PauseSign", pause, "II", 56, kWhite);
@@ -186,21 +186,23 @@ void buildSound(vx::World& world, vx::Object& hud) {
   clicks.add<vx::AudioSource>();
 
   vx::Object& switches =
-      widget(world, "SoundSwitches", hud, {{0, 0}, {0, 0}, {20, 150}, {200, 230}});
+      widget(world, "SoundSwitches", hud, {{0, 0}, {0, 0}, {20, 150}, {200, 254}});
+  // Each as tall as a thumb needs, as every button of a run is.
   vx::Object& effects =
-      widget(world, kEffectsButton, switches, {{0, 0}, {0, 0}, {0, 0}, {200, 70}});
+      widget(world, kEffectsButton, switches, {{0, 0}, {0, 0}, {0, 0}, {200, 124}});
   backdrop(effects);
   clickingButton(effects);
   childText(world, "EffectsSign", effects, "FX", 40, kWhite);
-  vx::Object& music = widget(world, "MusicButton", switches, {{0, 0}, {0, 0}, {0, 80}, {200, 70}});
+  vx::Object& music =
+      widget(world, "MusicButton", switches, {{0, 0}, {0, 0}, {0, 130}, {200, 124}});
   backdrop(music);
   vx::Button& musicButton = clickingButton(music);
   childText(world, "MusicSign", music, "MUSIC", 40, kWhite);
   vx::Object& effectsSays =
-      widget(world, kEffectsSwitchText, switches, {{0, 0}, {0, 0}, {210, 0}, {300, 70}});
+      widget(world, kEffectsSwitchText, switches, {{0, 0}, {0, 0}, {210, 27}, {300, 70}});
   label(effectsSays, " ", 36, kWhite).alignment = vx::TextAlign::MiddleLeft;
   vx::Object& musicSays =
-      widget(world, "MusicSwitchText", switches, {{0, 0}, {0, 0}, {210, 80}, {300, 70}});
+      widget(world, "MusicSwitchText", switches, {{0, 0}, {0, 0}, {210, 157}, {300, 70}});
   vx::Text& musicText = label(musicSays, " ", 36, kWhite);
   musicText.alignment = vx::TextAlign::MiddleLeft;
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/landscape_columns.h"
 #include "content/screen_shake_switch.h"
 #include "content/volume_row.h"
 #include "content/widget_kit.h"
@@ -128,6 +129,15 @@ vx::Object& screen(vx::World& world, std::string name, vx::Object& canvas, bool 
   return made;
 }
 
+// Two columns on a screen on its side: what was built from `split` down stands on the right.
+LandscapeColumns& columns(vx::Object& screen, float split,
+                          std::vector<std::string> spanning = {"Title"}) {
+  auto& layout = screen.add<LandscapeColumns>();
+  layout.split = split;
+  layout.spanning = std::move(spanning);
+  return layout;
+}
+
 void title(vx::World& world, vx::Object& parent, std::string text, float top = 290) {
   vx::Object& line = widget(world, "Title", parent, {{0.5f, 0}, {0.5f, 0}, {0, top}, {1000, 130}});
   label(line, std::move(text), 96, kTitleColour);
@@ -190,7 +200,7 @@ void buildMainMenu(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIMa
   vx::Button& exit = button(world, "ExitButton", actions, column(3, 130), kExitColour, "EXIT", 60);
   vx::Object& lock =
       widget(world, "Lock", upgrades.object(), {{1, 0.5f}, {1, 0.5f}, {-24, 0}, {170, 50}});
-  label(lock, "LOCKED", 30, vx::Color::fromBytes(255, 150, 140));
+  label(lock, "LOCKED", 32, vx::Color::fromBytes(255, 150, 140));
   lock.setActive(false);
   upgrades.object().add<LockedLook>().lockedOnly = {lock};
   if (ui) {
@@ -212,7 +222,7 @@ void buildMainMenu(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIMa
   for (std::size_t i = 0; i < quiet.size(); ++i) {
     const float x = -375 + 250 * static_cast<float>(i);
     // Along the bottom edge, clear of the ship waiting on the track.
-    button(world, quiet[i].name, main, {{0.5f, 1}, {0.5f, 1}, {x, -40}, {230, 120}}, kQuietColour,
+    button(world, quiet[i].name, main, {{0.5f, 1}, {0.5f, 1}, {x, -40}, {230, 130}}, kQuietColour,
            quiet[i].text, 36)
         .bind(menu, "CurrentMenu", {quiet[i].screen});
   }
@@ -220,6 +230,7 @@ void buildMainMenu(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIMa
 
 void buildGalaxyMap(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIManager* ui) {
   vx::Object& map = screen(world, "GalaxyMap", canvas, true);
+  columns(map, 1100, {"Title", "Hint"});
   title(world, map, "GALAXY MAP");
   paragraph(world, "Hint", map, {{0.5f, 0}, {0.5f, 0}, {0, 410}, {1000, 60}},
             "Clear a galaxy to unlock the next", 40, kSoftText);
@@ -291,6 +302,7 @@ void shakeSwitch(vx::World& world, vx::Object& settings) {
 
 void buildSettings(vx::World& world, vx::Object& canvas, MenuHandler& menu, AudioMain& music) {
   vx::Object& settings = screen(world, "SettingsMenu", canvas, true);
+  columns(settings, 740);
   title(world, settings, "SETTINGS");
 
   vx::Button& musicButton =
@@ -335,6 +347,7 @@ void buildSettings(vx::World& world, vx::Object& canvas, MenuHandler& menu, Audi
 
 void buildHowToPlay(vx::World& world, vx::Object& canvas, MenuHandler& menu) {
   vx::Object& how = screen(world, "HowToPlay", canvas, true);
+  columns(how, 892);
   title(world, how, "HOW TO PLAY");
   const std::array<std::pair<const char*, vx::Color>, 6> tips = {{
       {"Tilt the device, or hold the arrows, to steer.", kit::kWhite},
@@ -362,6 +375,7 @@ void buildHowToPlay(vx::World& world, vx::Object& canvas, MenuHandler& menu) {
 
 void buildAbout(vx::World& world, vx::Object& canvas, MenuHandler& menu) {
   vx::Object& about = screen(world, "AboutScreen", canvas, true);
+  columns(about, 780);
   title(world, about, "ABOUT");
   vx::Object& name =
       widget(world, "GameName", about, {{0.5f, 0}, {0.5f, 0}, {0, 560}, {1000, 170}});
@@ -383,6 +397,7 @@ void buildShipSelection(vx::World& world, vx::Object& canvas, MenuHandler& menu)
 
 void buildRecords(vx::World& world, vx::Object& canvas, MenuHandler& menu) {
   vx::Object& records = screen(world, "RecordsScreen", canvas, true);
+  columns(records, 860);
   title(world, records, "RECORDS");
   // Records change only during a run, and every run ends with the scene loaded afresh.
   const vx::SettingsStore& store = world.settings();
@@ -411,6 +426,7 @@ void buildRecords(vx::World& world, vx::Object& canvas, MenuHandler& menu) {
 
 void buildFinalScreen(vx::World& world, vx::Object& canvas, UIManager* ui) {
   vx::Object& final = screen(world, "FinalScreen", canvas, true);
+  columns(final, 1080);
   vx::Object& cheer = widget(world, "Title", final, {{0.5f, 0}, {0.5f, 0}, {0, 420}, {1040, 150}});
   label(cheer, "CONGRATULATIONS!", 100, kit::kStarColour);
   paragraph(world, "Message", final, {{0.5f, 0}, {0.5f, 0}, {0, 620}, {980, 330}},
@@ -425,6 +441,7 @@ void buildFinalScreen(vx::World& world, vx::Object& canvas, UIManager* ui) {
 
 void buildKryptoniteScreen(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIManager* ui) {
   vx::Object& out = screen(world, "KryptoniteScreen", canvas, true);
+  columns(out, 900);
   title(world, out, "OUT OF KRYPTONITES");
   paragraph(world, "Explanation", out, {{0.5f, 0}, {0.5f, 0}, {0, 480}, {980, 360}},
             "Kryptonites bring your ship back\nafter a crash.\n\nEach revive in a run costs twice\n"

@@ -20,6 +20,7 @@
 #include "platform/texture.h"
 #include "platform/widgets.h"
 #include "platform/world.h"
+#include "presentation/orientation_layout.h"
 
 namespace game {
 
@@ -48,7 +49,7 @@ constexpr vx::Vec2 kObjectivesInRun{0, -16};
 constexpr vx::Vec2 kObjectivesSize{980, 320};
 constexpr float kLineHeight = 72;
 // The level-cleared card sits above the middle, leaving room under it for the shop's card.
-constexpr float kClearedCardOffset = -150;
+constexpr float kClearedCardOffset = -70;
 constexpr int kRowFont = 48;  // the captions of buttons set side by side
 
 vx::RawImage& pictureWidget(vx::World& world, std::string name, vx::Object& parent,
@@ -136,6 +137,11 @@ void buildLevelCleared(vx::World& world, UIManager& ui) {
   vx::Object& card = widget(world, "Card", panel,
                             {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, kClearedCardOffset}, {900, 950}});
   backdrop(card, kCardColour);
+  // On its side the screen is half as tall: the card stands left of the middle, below the
+  // counters and clear of the sound switches, with the shop's card beside it.
+  auto& turned = card.add<OrientationLayout>();
+  turned.portrait = {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, kClearedCardOffset}, {900, 950}};
+  turned.landscape = {{0.5f, 0}, {0.5f, 0}, {-380, 160}, {900, 900}};
   kit::textAt(world, "Title", card, {{0.5f, 0}, {0.5f, 0}, {0, 30}, {860, 110}}, "LEVEL CLEARED",
               84, kStarColour);
   kit::textAt(world, "Subtitle", card, {{0.5f, 0}, {0.5f, 0}, {0, 140}, {860, 60}},
@@ -196,6 +202,9 @@ void buildShopIntro(vx::World& world, UIManager& ui) {
   vx::Object& panel = widget(world, "GameShopIntro", *ui.LevelClearedTrans,
                              {{0.5f, 0.5f}, {0.5f, 0}, {0, kClearedCardOffset + 495}, {900, 300}});
   backdrop(panel, kCardColour);
+  auto& turned = panel.add<OrientationLayout>();
+  turned.portrait = {{0.5f, 0.5f}, {0.5f, 0}, {0, kClearedCardOffset + 495}};
+  turned.landscape = {{0.5f, 0}, {0.5f, 0}, {580, 300}};
   pictureWidget(world, "Icon", panel, {{0, 0}, {0, 0}, {30, 30}, {90, 90}}, starPicture());
   kit::textAt(world, "Title", panel, {{0, 0}, {0, 0}, {140, 30}, {540, 90}}, "THE SHOP IS OPEN", 52,
               kStarColour)

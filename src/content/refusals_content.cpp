@@ -64,7 +64,7 @@ void buildPressRefusals(vx::World& world) {
   vx::Object* managerObject = kit::anyNamed(world, "UIManager");
   if (UIManager* ui = managerObject ? managerObject->get<UIManager>() : nullptr) {
     for (const vx::Ref<vx::Button>& galaxy : ui->Level_Buttons) {
-      if (galaxy) refuse(&galaxy->object(), note, "Clear the galaxy before it first");
+      if (galaxy) refuse(&galaxy->object(), note, "Clear the galaxy before it");
     }
   }
   refuse(kit::anyNamed(world, "UpgradesButton"), note, "Clear a galaxy to open the shop");

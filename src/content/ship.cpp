@@ -24,6 +24,7 @@
 #include "platform/sound.h"
 #include "platform/widgets.h"
 #include "platform/world.h"
+#include "presentation/orientation_layout.h"
 
 namespace game {
 
@@ -161,6 +162,14 @@ void buildMagnetReach(vx::World& world, vx::Object& ship, Player& player) {
   reach.add<MagnetFieldSwitch>().ship = player;
 }
 
+// Where a part of the pause and death card goes upright and on a screen on its side.
+void turns(vx::Object& part, OrientationLayout::Placing landscape) {
+  auto& layout = part.add<OrientationLayout>();
+  const auto* rect = part.get<vx::UiRect>();
+  layout.portrait = {rect->anchor, rect->pivot, rect->offset, rect->size};
+  layout.landscape = landscape;
+}
+
 vx::Object& actionButton(vx::World& world, std::string name, vx::Object& parent, float top,
                          vx::Color colour, std::string text) {
   return kit::textButton(world, std::move(name), parent,
@@ -183,14 +192,18 @@ vx::Object& buildRestartScreen(vx::World& world, Player& player) {
   screen.add<vx::UiRect>().stretch = true;
   kit::backdrop(screen, vx::Color::fromBytes(4, 6, 20, 190));
   vx::Object& card =
-      kit::widget(world, "Card", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {860, 1160}});
+      kit::widget(world, "Card", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {860, 1160}});
   kit::backdrop(card, vx::Color::fromBytes(14, 22, 56, 230));
+  // On its side the screen is half as tall: the offer (or the resume) on the left, the results
+  // and the ways out on the right, and the objectives still fit under the card.
+  turns(card, {{0.5f, 0}, {0.5f, 0}, {0, 170}, {1700, 540}});
 
   vx::Object& pauseActions =
       kit::widget(world, "RestartPanel", card, {{0.5f, 0}, {0.5f, 0}, {0, 40}, {780, 420}});
   kit::childText(world, "Breather", pauseActions, "Take a breath, pilot.", 44,
                  vx::Color::fromBytes(200, 210, 235))
       .alignment = vx::TextAlign::UpperCenter;
+  turns(pauseActions, {{0, 0}, {0, 0}, {40, 40}});
   bindClick(actionButton(world, "ResumeButton", pauseActions, 150,
                          vx::Color::fromBytes(30, 110, 200, 240), "RESUME"),
             ui, "PauseButton");
@@ -198,6 +211,7 @@ vx::Object& buildRestartScreen(vx::World& world, Player& player) {
   vx::Object& useLife =
       kit::widget(world, "UseLife", card, {{0.5f, 0}, {0.5f, 0}, {0, 40}, {780, 420}});
   kit::backdrop(useLife, vx::Color::fromBytes(30, 90, 60, 150));
+  turns(useLife, {{0, 0}, {0, 0}, {40, 40}});
   vx::Object& title =
       kit::widget(world, "DeathTitle", useLife, {{0.5f, 0}, {0.5f, 0}, {0, 14}, {760, 74}});
   kit::label(title, "SHIP DESTROYED", 60, kit::kDestructionColour);
@@ -220,6 +234,7 @@ vx::Object& buildRestartScreen(vx::World& world, Player& player) {
   vx::Object& results =
       kit::widget(world, "RunResults", card, {{0.5f, 0}, {0.5f, 0}, {0, 480}, {780, 280}});
   kit::backdrop(results, vx::Color::fromBytes(255, 255, 255, 18));
+  turns(results, {{1, 0}, {1, 0}, {-40, 40}});
   vx::Text& figures = kit::childText(world, "Figures", results, "", 42, kit::kWhite);
   if (ui) {
     auto& view = results.add<RunResultsView>();
@@ -227,12 +242,14 @@ vx::Object& buildRestartScreen(vx::World& world, Player& player) {
     view.summary = figures;
   }
 
-  bindClick(actionButton(world, "RestartButton", card, 800, vx::Color::fromBytes(150, 70, 30, 240),
-                         "RESTART"),
-            ui, "Restart_Button_Game");
-  bindClick(
-      actionButton(world, "MenuButton", card, 980, vx::Color::fromBytes(60, 64, 110, 240), "MENU"),
-      ui, "Main_Menu");
+  vx::Object& restart = actionButton(world, "RestartButton", card, 800,
+                                     vx::Color::fromBytes(150, 70, 30, 240), "RESTART");
+  turns(restart, {{1, 0}, {1, 0}, {-450, 360}, {370, 140}});
+  bindClick(restart, ui, "Restart_Button_Game");
+  vx::Object& menu =
+      actionButton(world, "MenuButton", card, 980, vx::Color::fromBytes(60, 64, 110, 240), "MENU");
+  turns(menu, {{1, 0}, {1, 0}, {-40, 360}, {370, 140}});
+  bindClick(menu, ui, "Main_Menu");
 
   auto& view = screen.add<RestartScreenView>();
   view.ship = player;

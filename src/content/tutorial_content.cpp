@@ -179,15 +179,16 @@ void addWelcome(vx::World& world) {
 }
 
 // The tip sits over the loading bar, clear of the objectives above and the steering buttons
-// below; the longest tip just fits its width on one line.
+// below; a long tip runs onto a second line rather than shrink below a size a phone can show.
 void addTip(vx::World& world) {
   vx::Object* loading = anyObject(world, "LoadingScreen");
   if (!loading) return;
   vx::Object& box =
-      widget(world, "TipText", *loading, {{0.5f, 1}, {0.5f, 1}, {0, -470}, {1060, 90}});
+      widget(world, "TipText", *loading, {{0.5f, 1}, {0.5f, 1}, {0, -470}, {1060, 110}});
   backdrop(box);
-  vx::Text& text = label(box, "", 28, vx::Color::fromBytes(220, 232, 255));
+  vx::Text& text = label(box, "", 32, vx::Color::fromBytes(220, 232, 255));
   text.bold = false;
+  text.wrap = true;
   box.add<RandomTips>().mytext = text;
 }
 

@@ -136,6 +136,13 @@ float bannerHeight(BannerSize size) {
   return 50;
 }
 
+std::optional<FillPolicy> fillPolicyNamed(std::string_view name) {
+  if (name == "always") return FillPolicy::Always;
+  if (name == "capped") return FillPolicy::Capped;
+  if (name == "never") return FillPolicy::Never;
+  return std::nullopt;
+}
+
 // --- Adverts ---
 
 Advert::Advert(std::shared_ptr<AdvertState> state) : state_(std::move(state)) {}
@@ -235,6 +242,7 @@ AdNetwork::~AdNetwork() = default;
 AdNetwork& startUp(Object& host) {
   AdNetwork* network = host.get<AdNetwork>();
   if (!network) network = &host.add<AdNetwork>();
+  if (!network->started_) network->startedAt_ = host.world().time().unscaledTime;
   network->started_ = true;
   ++network->startUps_;
   return *network;
@@ -273,11 +281,30 @@ void AdNetwork::requestLoad(const std::shared_ptr<AdvertState>& advert) {
   }
   // A banner on screen keeps showing while it fetches its next creative.
   if (advert->stage != Stage::Showing) advert->stage = Stage::Loading;
-  if (fill) {
+  if (fills(*advert)) {
     post(advert, Notice::DidLoad, frames, seconds);
   } else {
     post(advert, Notice::DidFail, frames, seconds, noFillError);
   }
+}
+
+// Decided when the load is asked for, as a real network answers the request it is sent.
+bool AdNetwork::fills(const AdvertState& advert) const {
+  if (!fill) return false;
+  const FillRules& rules = world().adFill();
+  switch (rules.policy) {
+    case FillPolicy::Always:
+      return true;
+    case FillPolicy::Never:
+      return false;
+    case FillPolicy::Capped:
+      break;
+  }
+  if (advert.kind != Kind::Interstitial) return true;
+  const double now = world().time().unscaledTime;
+  if (now - startedAt_ < rules.quietStartSeconds) return false;
+  return !lastInterstitialShownAt_ ||
+         now - *lastInterstitialShownAt_ >= rules.quietAfterShowSeconds;
 }
 
 bool AdNetwork::requestShow(const std::shared_ptr<AdvertState>& advert,
@@ -293,6 +320,7 @@ bool AdNetwork::requestShow(const std::shared_ptr<AdvertState>& advert,
   if (advert->stage == Stage::Showing) return true;  // a banner moving
   advert->stage = Stage::Showing;
   ++advert->shows;
+  if (advert->kind == Kind::Interstitial) lastInterstitialShownAt_ = world().time().unscaledTime;
   if (!banner) {
     advert->closesAt = world().time().unscaledTime + std::max(0.0f, showSeconds);
     showing_.push_back(advert);

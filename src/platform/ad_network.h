@@ -138,7 +138,9 @@ class AdNetwork : public Behaviour<AdNetwork> {
  public:
   int loadFrames = 1;        // frames a load takes at least
   float loadSeconds = 0.5f;  // and unscaled seconds
-  bool fill = true;          // loads succeed; when false they fail with `noFillError`
+  // Loads succeed; when false they fail with `noFillError`. The world's fill rules may refuse
+  // an interstitial all the same (`World::adFill`), with the same error.
+  bool fill = true;
   std::string noFillError = "No fill";
   float showSeconds = 5;         // unscaled seconds a full-screen advert stays up
   bool validatesRewards = true;  // the server accepts the rewards of watched videos
@@ -192,9 +194,12 @@ class AdNetwork : public Behaviour<AdNetwork> {
   void drawScreens();
   Screen makeScreen(const std::shared_ptr<detail::AdvertState>& advert);
   void placeBanner(Object& root, const detail::AdvertState& advert) const;
+  bool fills(const detail::AdvertState& advert) const;
 
   bool started_ = false;
   int startUps_ = 0;
+  double startedAt_ = 0;                           // unscaled seconds, at the first start-up
+  std::optional<double> lastInterstitialShownAt_;  // unscaled seconds
   std::int32_t nextId_ = 1;
   std::vector<std::weak_ptr<detail::AdvertState>> adverts_;    // registered here
   std::vector<std::shared_ptr<detail::AdvertState>> showing_;  // full-screen adverts up

@@ -53,6 +53,13 @@ enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeR
 // on a touch screen. A front end that states nothing gets the interface with no such names.
 enum class DeviceControls { Unstated, KeyboardMousePad, Touch };
 
+// The screen's edges that the device's own furniture (a notch, rounded corners, the home
+// indicator) may cover, in screen pixels from each edge.
+struct SafeInsets {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  friend bool operator==(const SafeInsets&, const SafeInsets&) = default;
+};
+
 class Input {
  public:
   // Acceleration in units of g; a full sideways tilt gives x near -1 or 1.
@@ -61,6 +68,8 @@ class Input {
   int screenWidth = 1080;
   int screenHeight = 1920;
   Orientation orientation = Orientation::Portrait;
+  // Widgets are placed within these; backdrops (and the 3D picture) still fill the screen.
+  SafeInsets safeInsets;
   // Read when the scene is built: set it before loading one.
   DeviceControls controls = DeviceControls::Unstated;
 

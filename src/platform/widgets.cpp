@@ -17,14 +17,44 @@ Rect UiRect::resolve(Rect parent, float scale) const {
 }
 
 float uiScale(Vec2 screen) {
-  return std::min(screen.x / kReferenceScreen.x, screen.y / kReferenceScreen.y);
+  const Vec2 reference = referenceScreen(screen);
+  return std::min(screen.x / reference.x, screen.y / reference.y);
 }
 
-Rect screenRect(const Object& object, Vec2 screen) {
+Vec2 referenceScreen(Vec2 screen) {
+  if (screen.x <= screen.y) return kReferenceScreen;
+  return kLandscapeReferenceScreen;
+}
+
+namespace {
+// Where a widget is drawn, and the room its children are placed in: a stretched widget (a
+// panel's backdrop) covers the whole of its parent, notch and all, while what it holds stays in
+// the safe area.
+struct Placed {
+  Rect drawn;
+  Rect room;
+};
+
+Placed place(const Object& object, Vec2 screen, float scale) {
   const Object* parent = object.parent();
-  const Rect outer = parent ? screenRect(*parent, screen) : Rect{0, 0, screen.x, screen.y};
+  Placed outer;
+  if (parent) {
+    outer = place(*parent, screen, scale);
+  } else {
+    const SafeInsets& in = object.world().input().safeInsets;
+    outer.drawn = {0, 0, screen.x, screen.y};
+    outer.room = {in.left, in.top, std::max(0.0f, screen.x - in.left - in.right),
+                  std::max(0.0f, screen.y - in.top - in.bottom)};
+  }
   const UiRect* rect = object.get<UiRect>();
-  return rect ? rect->resolve(outer, uiScale(screen)) : outer;
+  if (!rect || rect->stretch) return outer;
+  const Rect placed = rect->resolve(outer.room, scale);
+  return {placed, placed};
+}
+}  // namespace
+
+Rect screenRect(const Object& object, Vec2 screen) {
+  return place(object, screen, uiScale(screen)).drawn;
 }
 
 void UiRect::describe(TypeBuilder<UiRect>& t) {

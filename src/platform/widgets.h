@@ -31,10 +31,16 @@ class UiRect : public Behaviour<UiRect> {
 };
 
 inline constexpr Vec2 kReferenceScreen{1080, 1920};
-// Screen pixels per reference pixel: the whole reference screen fits the real one.
+// A screen on its side fits one as tall as the upright one is wide, and two upright screens'
+// widths side by side: a button is as large on a phone held either way (one a thumb can hit),
+// and a landscape layout can set two upright columns next to each other.
+inline constexpr Vec2 kLandscapeReferenceScreen{2160, 1080};
+Vec2 referenceScreen(Vec2 screen);
+// Screen pixels per reference pixel: the whole (turned) reference screen fits the real one.
 float uiScale(Vec2 screen);
 // The screen rectangle of an object's widget, following its UiRect parents (the whole screen
-// when it has no UiRect).
+// when it has no UiRect). Widgets are placed within the screen's safe insets (Input::safeInsets);
+// a stretched one still covers the whole of its parent, up to the screen's edges.
 Rect screenRect(const Object& object, Vec2 screen);
 
 class Text : public Behaviour<Text> {
@@ -47,6 +53,8 @@ class Text : public Behaviour<Text> {
   // Drawn shortened, ending in an ellipsis, when wider than its rectangle or the screen (for text
   // of any length, such as the player's name).
   bool ellipsis = false;
+  // Drawn over as many lines as it needs, broken at spaces, when wider than its rectangle.
+  bool wrap = false;
   static void describe(TypeBuilder<Text>& t);
 };
 

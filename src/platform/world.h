@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ad_fill.h"
 #include "platform/application.h"
 #include "platform/component_types.h"
 #include "platform/contacts.h"
@@ -113,6 +114,8 @@ class World {
   ComponentTypes& componentTypes() { return componentTypes_; }
   const ComponentTypes& componentTypes() const { return componentTypes_; }
   Application& application() { return application_; }
+  // What the front end asks of the advertising network; set before the first scene loads.
+  ads::FillRules& adFill() { return adFill_; }
 
  private:
   friend class Object;
@@ -142,6 +145,7 @@ class World {
   Scenes scenes_;
   ComponentTypes componentTypes_;
   Application application_;
+  ads::FillRules adFill_;
   std::function<void(World&)> drawHook_;
 
   std::vector<std::unique_ptr<Object>> objects_;

@@ -239,7 +239,11 @@ TEST_F(MenuContentTest, ARestartPlaysTheStoredGalaxyWithNoMenuScreenShown) {
 
 TEST_F(MenuContentTest, TheScreensFitPortraitAndLandscapeScreens) {
   for (const vx::Ref<vx::Object>& screen : menu().Menu) screen->setActive(true);
-  for (const vx::Vec2 size : {vx::Vec2{720, 1280}, vx::Vec2{1280, 720}, vx::Vec2{1080, 2400}}) {
+  for (const vx::Vec2 size :
+       {vx::Vec2{720, 1280}, vx::Vec2{1280, 720}, vx::Vec2{1080, 2400}, vx::Vec2{2532, 1170}}) {
+    // The layouts follow the screen's shape.
+    world.resizeScreen(static_cast<int>(size.x), static_cast<int>(size.y));
+    step();
     for (const vx::UiRect* rect : world.findObjectsOfType<vx::UiRect>()) {
       const vx::Object* root = &rect->object();
       while (root->parent()) root = root->parent();

@@ -34,7 +34,7 @@ TEST_F(PressRefusals, ALockedGalaxySaysSoAndStartsNothingWhileAnOpenOneSaysNothi
   named("GalaxyMap").setActive(true);
   step();
   press(named("Galaxy: Andromeda"));
-  EXPECT_EQ(note(), "Clear the galaxy before it first");
+  EXPECT_EQ(note(), "Clear the galaxy before it");
   EXPECT_FALSE(named("ControlPanel").activeSelf());
   // It goes again by itself, a moment later.
   step(120);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -340,6 +341,81 @@ TEST_F(AdNetworkTest, NetworksOfTwoWorldsKeepTheirOwnTuningAndAdverts) {
   EXPECT_FALSE(there.isLoaded());
   EXPECT_EQ(network.startUps(), 1);
   EXPECT_EQ(otherNetwork.startUps(), 1);
+}
+
+// A world whose network fills as `policy` says, with a load that answers in a frame.
+struct FillWorld {
+  explicit FillWorld(FillPolicy policy) {
+    world.adFill().policy = policy;
+    network.loadSeconds = 0;
+    network.showSeconds = 5;
+  }
+  // Loads `advert` and steps until it answers: "load", or "fail:" and the error.
+  std::string answerTo(Advert& advert) {
+    std::string answer;
+    advert.handlers().didLoad = [&] { answer = "load"; };
+    advert.handlers().didFail = [&](const std::string& error) { answer = "fail:" + error; };
+    advert.load();
+    for (int i = 0; i < 5 && answer.empty(); ++i) world.frame(kFrame);
+    return answer;
+  }
+  // Real time passing, in steps of a second.
+  void wait(double seconds) {
+    for (double waited = 0; waited < seconds; waited += 1) world.frame(1);
+  }
+  World world;
+  Object& host = world.create("Host");
+  AdNetwork& network = startUp(host);
+};
+
+TEST(AdFillTest,
+     ACappedNetworkFillsNoInterstitialInThePlayersFirstMinutesNorSoonAfterTheLastShown) {
+  FillWorld capped(FillPolicy::Capped);
+  Interstitial advert("1_2");
+  advert.registerWith(capped.host);
+  EXPECT_EQ(capped.answerTo(advert), "fail:No fill") << "a failed load, not a silent one";
+  EXPECT_FALSE(advert.isLoaded());
+  capped.wait(170);
+  EXPECT_EQ(capped.answerTo(advert), "fail:No fill") << "still within the first three minutes";
+  capped.wait(10);
+  ASSERT_EQ(capped.answerTo(advert), "load");
+  ASSERT_TRUE(advert.show());
+  capped.wait(6);  // the advert's own five seconds on screen
+  EXPECT_FALSE(advert.isShowing());
+  EXPECT_EQ(capped.answerTo(advert), "fail:No fill") << "just after one was shown";
+  capped.wait(165);
+  EXPECT_EQ(capped.answerTo(advert), "fail:No fill") << "under three minutes since it showed";
+  capped.wait(10);
+  EXPECT_EQ(capped.answerTo(advert), "load");
+}
+
+TEST(AdFillTest, TheCapLeavesBannersAndRewardedVideosFillingWhileAlwaysAndNeverMeanWhatTheySay) {
+  struct Case {
+    FillPolicy policy;
+    const char* interstitial;
+    const char* others;
+  };
+  for (const Case& c :
+       {Case{FillPolicy::Always, "load", "load"}, Case{FillPolicy::Capped, "fail:No fill", "load"},
+        Case{FillPolicy::Never, "fail:No fill", "fail:No fill"}}) {
+    FillWorld scene(c.policy);
+    Interstitial interstitial("1_2");
+    RewardedVideo video("1_3");
+    Banner banner("1_1", BannerSize::Height50);
+    for (Advert* advert : std::initializer_list<Advert*>{&interstitial, &video, &banner})
+      advert->registerWith(scene.host);
+    EXPECT_EQ(scene.answerTo(interstitial), c.interstitial) << static_cast<int>(c.policy);
+    EXPECT_EQ(scene.answerTo(video), c.others) << static_cast<int>(c.policy);
+    EXPECT_EQ(scene.answerTo(banner), c.others) << static_cast<int>(c.policy);
+  }
+}
+
+TEST(AdFillTest, PolicyNamesAreTheCommandLinesWords) {
+  EXPECT_EQ(fillPolicyNamed("always"), FillPolicy::Always);
+  EXPECT_EQ(fillPolicyNamed("capped"), FillPolicy::Capped);
+  EXPECT_EQ(fillPolicyNamed("never"), FillPolicy::Never);
+  EXPECT_EQ(fillPolicyNamed("Capped"), std::nullopt);
+  EXPECT_EQ(fillPolicyNamed(""), std::nullopt);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // headless Chromium on its software GPU with a phone's screen.
 import { chromium } from 'playwright-core';
 import { createServer } from 'node:http';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, readFileSync, statSync } from 'node:fs';
 import { extname, join, resolve } from 'node:path';
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -15,7 +15,9 @@ export async function servePage(pageDir) {
     throw new Error(`no vantraxis.html in ${root}: build the web preset first`);
   }
   const server = createServer((request, response) => {
-    const path = join(root, decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    let path = join(root, decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    // A folder answers with its index page, as any web server does.
+    if (existsSync(path) && statSync(path).isDirectory()) path = join(path, 'index.html');
     if (!path.startsWith(root) || !existsSync(path)) {
       response.writeHead(404).end();
       return;

@@ -94,6 +94,7 @@ DesktopApp::Prepared DesktopApp::prepareGame(const DesktopOptions& options,
   // scaled monitor) resizes the loaded scene as a player's resize would.
   applyScreenSize(world, {options.width, options.height});
   world.input().controls = vx::DeviceControls::KeyboardMousePad;
+  world.adFill().policy = options.ads;
   game::registerScenes(world);
   world.loadScene(game::kGameSceneIndex);
   return prepared;

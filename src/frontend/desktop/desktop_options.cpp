@@ -100,6 +100,13 @@ const std::vector<frontend::OptionSpec<DesktopOptions>>& table() {
          o.renderScale = scale;
          return "";
        }},
+      {"--ads", true,
+       [](DesktopOptions& o, std::string_view v) -> std::string {
+         const auto policy = vx::ads::fillPolicyNamed(v);
+         if (!policy) return "--ads wants always, capped or never";
+         o.ads = *policy;
+         return "";
+       }},
       {"--play", false,
        [](DesktopOptions& o, std::string_view) -> std::string {
          o.play = true;
@@ -154,6 +161,8 @@ std::string desktopUsage() {
          "  --screenshot FILE    with --frames: save the last frame as a PNG, then exit\n"
          "  --render-scale S     draw the 3D scene at S (0 to 1) of the window's resolution,\n"
          "                       the interface at full resolution (default 1)\n"
+         "  --ads POLICY         how adverts fill: capped (default: no interstitial in the first\n"
+         "                       3 minutes of play nor within 3 of the last one), always, never\n"
          "  --benchmark          as fast as possible, one game step a frame; prints frame rates\n"
          "  --help               this text\n"
          "\n"

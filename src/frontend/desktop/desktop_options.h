@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "content/run_start.h"
+#include "platform/ad_fill.h"
 
 namespace vx::desktop {
 
@@ -29,6 +30,8 @@ struct DesktopOptions {
   // The 3D scene's share of the window's resolution, (0, 1]; the whole of it by default.
   std::optional<float> renderScale;  // skip the menus: a run of the current galaxy starts at once
   bool autopilot = false;
+  // As real networks do: no interstitial in the first minutes of play nor soon after the last.
+  vx::ads::FillPolicy ads = vx::ads::FillPolicy::Capped;
   // Unpaced, one game step per frame, frame statistics printed at exit (with `frames`).
   bool benchmark = false;
   bool help = false;

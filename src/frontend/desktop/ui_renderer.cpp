@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "frontend/desktop/text/ellipsis.h"
+#include "frontend/desktop/text/word_wrap.h"
 #include "frontend/desktop/ui_styles.h"
 #include "frontend/desktop/widget_order.h"
 #include "frontend/desktop/widget_pointer.h"
@@ -124,7 +125,10 @@ void UiRenderer::drawWidget(const vx::Object& object, glm::vec2 screen, float sc
   if (const auto* text = object.get<vx::Text>(); text && text->enabled() && !text->text.empty()) {
     TextRenderer& renderer = text->bold ? *boldText_ : *regularText_;
     const TextStyle style = widgetTextStyle(*text, scale);
-    if (text->ellipsis) {
+    if (text->wrap) {
+      renderer.draw(*batch_, wrapToWidth(renderer.atlas(), text->text, style.pixelSize, area.width),
+                    area, style);
+    } else if (text->ellipsis) {
       // Its own rectangle, and never past the screen's right edge.
       const float room = std::min(area.width, screen.x - area.x);
       renderer.draw(*batch_, fitWithEllipsis(renderer.atlas(), text->text, style.pixelSize, room),

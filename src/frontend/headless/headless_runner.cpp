@@ -29,6 +29,7 @@ HeadlessRunner::HeadlessRunner(const LaunchOptions& options)
     folderInUse_ = opened.inUse;
   }
   world_ = std::make_unique<vx::World>(std::move(worldOptions));
+  world_->adFill().policy = options.ads;
   // Warnings and errors reach the terminal as well as the log the console reads.
   world_->log().echoToStderr(vx::LogLevel::Warning);
   // What the store said while opening (a damaged file set aside) belongs to the run's log.

@@ -122,6 +122,14 @@ const std::vector<OptionSpec>& optionTable() {
          o.seconds = *seconds;
          return std::string();
        }},
+      {"--ads", true,
+       [](LaunchOptions& o, std::string_view value) {
+         const auto policy = vx::ads::fillPolicyNamed(value);
+         if (!policy)
+           return "--ads needs always, capped or never, not '" + std::string(value) + "'";
+         o.ads = *policy;
+         return std::string();
+       }},
   };
   return table;
 }
@@ -156,6 +164,8 @@ std::string usage() {
          "  --screen WxH       the screen's size in pixels (default 1080x1920, upright)\n"
          "  --autoplay         the autopilot plays from the menu on; a summary is printed\n"
          "  --seconds S        how long the autopilot plays (default 60)\n"
+         "  --ads POLICY       always (default), capped (no interstitial in the first 3 minutes\n"
+         "                     nor within 3 of the last one) or never: how adverts fill\n"
          "  --help             print this text\n"
          "\n"
          "The same seed, script and stored progress give the same output, byte for byte.\n"

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/ad_fill.h"
+
 namespace headless {
 
 struct LaunchOptions {
@@ -22,6 +24,8 @@ struct LaunchOptions {
   float frameTime = 1.0f / 60.0f;                // seconds of real time per frame
   bool autoplay = false;                         // the autopilot plays instead of a script
   float seconds = 60.0f;                         // how long the autopilot plays
+  // Every advert fills, so a script sees the same adverts on every machine and every run.
+  vx::ads::FillPolicy ads = vx::ads::FillPolicy::Always;
   // The screen the game is laid out and framed for; unset, the engine's own default.
   std::optional<std::pair<int, int>> screen;
 };

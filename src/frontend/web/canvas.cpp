@@ -17,6 +17,22 @@ EM_JS(int, screen_angle, (), {
     return screen.orientation.angle;
   return typeof window.orientation === "number" ? window.orientation : 0;
 });
+
+// The insets as the page's CSS knows them, read through a hidden element padded by them.
+EM_JS(void, read_safe_insets, (float* out), {
+  let probe = document.getElementById("vx-safe-probe");
+  if (!probe) {
+    probe = document.createElement("div");
+    probe.id = "vx-safe-probe";
+    probe.style.cssText = "position:fixed;left:0;top:0;visibility:hidden;pointer-events:none;" +
+        "padding:env(safe-area-inset-top) env(safe-area-inset-right) " +
+        "env(safe-area-inset-bottom) env(safe-area-inset-left)";
+    document.body.appendChild(probe);
+  }
+  const style = getComputedStyle(probe);
+  const sides = [style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom];
+  for (let i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = parseFloat(sides[i]) || 0;
+});
 // clang-format on
 
 }  // namespace
@@ -59,6 +75,12 @@ glm::ivec2 Canvas::fit() {
     size_ = pixels;
   }
   return size_;
+}
+
+glm::vec4 Canvas::safeInsets() const {
+  float sides[4] = {0, 0, 0, 0};
+  read_safe_insets(sides);
+  return glm::vec4(sides[0], sides[1], sides[2], sides[3]) * static_cast<float>(pixelRatio_);
 }
 
 int Canvas::screenAngle() { return screen_angle(); }

@@ -22,6 +22,9 @@ class Canvas {
   glm::ivec2 fit();
   glm::ivec2 size() const { return size_; }
   double pixelRatio() const { return pixelRatio_; }
+  // The page's safe-area insets (CSS `env(safe-area-inset-*)`: a notch, rounded corners, the
+  // home indicator) in drawing-buffer pixels: left, top, right, bottom.
+  glm::vec4 safeInsets() const;
   // The screen's orientation angle in degrees: 0 upright, 90 turned a quarter counter-clockwise.
   static int screenAngle();
 

@@ -76,6 +76,7 @@ std::unique_ptr<PageApp> PageApp::create(const desktop::DesktopOptions& options,
   // The screen's size and orientation first: the scene sizes its labels and places its widgets
   // by them.
   app->fitScreen();
+  world.adFill().policy = options.ads;
   world.input().controls =
       hasTouchScreen() ? vx::DeviceControls::Touch : vx::DeviceControls::KeyboardMousePad;
   game::registerScenes(world);
@@ -91,12 +92,16 @@ void PageApp::fitScreen() {
   const glm::ivec2 size = canvas_->fit();
   const int angle = Canvas::screenAngle();
   if (size.x <= 0 || size.y <= 0) return;
-  if (size == screen_ && angle == screenAngle_) return;
+  const glm::vec4 sides = canvas_->safeInsets();
+  const vx::SafeInsets insets{sides.x, sides.y, sides.z, sides.w};
+  vx::Input& engine = world_->input();
+  if (size == screen_ && angle == screenAngle_ && insets == engine.safeInsets) return;
   screen_ = size;
   screenAngle_ = angle;
   input_.setScale({canvas_->pixelRatio(), size.y});
-  vx::Input& engine = world_->input();
   engine.orientation = orientationFor(size.x, size.y, angle);
+  // The widgets keep clear of a notch and the home indicator; the 3D picture fills the screen.
+  engine.safeInsets = insets;
   world_->resizeScreen(size.x, size.y);
 }
 

@@ -121,6 +121,46 @@ std::string widgetPlace(PageApp& app, std::string_view name) {
   return "null";
 }
 
+namespace {
+bool takesPresses(const vx::Object& object) {
+  if (const auto* button = object.get<vx::Button>()) return button->interactable;
+  for (const auto& component : object.components()) {
+    if (component->enabled() && component->hearsPointer()) return true;
+  }
+  return false;
+}
+}  // namespace
+
+std::string widgetList(PageApp& app) {
+  vx::World& world = app.world();
+  const vx::Vec2 screen{static_cast<float>(world.input().screenWidth),
+                        static_cast<float>(world.input().screenHeight)};
+  const float ratio = static_cast<float>(app.pixelRatio());
+  const float scale = vx::uiScale(screen);
+  std::ostringstream out;
+  out << '[';
+  bool first = true;
+  for (const vx::Object* widget : desktop::widgetsInDrawOrder(world)) {
+    const bool presses = takesPresses(*widget);
+    const auto* text = widget->get<vx::Text>();
+    const bool writes = text && text->enabled() &&
+                        text->text.find_first_not_of(" \n") != std::string::npos &&
+                        text->color.a > 0;
+    if (!presses && !writes) continue;
+    const vx::Rect rect = vx::screenRect(*widget, screen);
+    out << (first ? "" : ",") << "{\"name\":" << jsonText(widget->name())
+        << ",\"x\":" << rect.x / ratio << ",\"y\":" << rect.y / ratio
+        << ",\"width\":" << rect.width / ratio << ",\"height\":" << rect.height / ratio
+        << ",\"presses\":" << flag(presses)
+        << ",\"textPx\":" << (writes ? static_cast<float>(text->fontSize) * scale / ratio : 0);
+    if (writes) out << ",\"text\":" << jsonText(text->text);
+    out << '}';
+    first = false;
+  }
+  out << ']';
+  return out.str();
+}
+
 std::string storedSetting(PageApp& app, std::string_view key) {
   const vx::SettingsStore::Value* value = app.world().settings().find(key);
   if (!value) return "null";
@@ -174,6 +214,12 @@ EMSCRIPTEN_KEEPALIVE const char* vx_page_state() {
 EMSCRIPTEN_KEEPALIVE const char* vx_page_widget(const char* name) {
   if (!vx::web::exposed) return "null";
   vx::web::answer = vx::web::widgetPlace(*vx::web::exposed, name);
+  return vx::web::answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vx_page_widgets() {
+  if (!vx::web::exposed) return "[]";
+  vx::web::answer = vx::web::widgetList(*vx::web::exposed);
   return vx::web::answer.c_str();
 }
 

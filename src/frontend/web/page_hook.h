@@ -17,6 +17,11 @@ std::string pageState(PageApp& app);
 // The active widget of that name: its rectangle in CSS pixels from the canvas's top left, or
 // "null".
 std::string widgetPlace(PageApp& app, std::string_view name);
+// Every widget on screen that takes a press (a button a player can press, a hold button) and
+// every text drawn: name, rectangle in CSS pixels, whether it takes presses, and the text's
+// height in CSS pixels (0 for no text). What the layout tests measure touch targets and
+// letters by.
+std::string widgetList(PageApp& app);
 // A stored setting's value, or "null".
 std::string storedSetting(PageApp& app, std::string_view key);
 // Stores `text` read as `kind` ("int", "float" or "string") under `key`, or deletes the key for

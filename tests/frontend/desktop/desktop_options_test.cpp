@@ -15,7 +15,7 @@ TEST(DesktopOptions, ReadsEveryOptionWithTheValueAfterItOrAfterAnEqualsSign) {
   const ParsedDesktopOptions parsed =
       parse({"--window", "800x600", "--fullscreen", "--data-dir=/tmp/vx", "--seed", "42", "--mute",
              "--screenshot", "shot.png", "--frames=30", "--controls", "tilt", "--play",
-             "--render-scale", "0.5", "--autopilot", "--benchmark"});
+             "--render-scale", "0.5", "--autopilot", "--benchmark", "--ads", "never"});
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   const DesktopOptions& o = parsed.options;
   EXPECT_EQ(o.width, 800);
@@ -31,6 +31,7 @@ TEST(DesktopOptions, ReadsEveryOptionWithTheValueAfterItOrAfterAnEqualsSign) {
   EXPECT_EQ(o.renderScale, 0.5f);
   EXPECT_TRUE(o.autopilot);
   EXPECT_TRUE(o.benchmark);
+  EXPECT_EQ(o.ads, vx::ads::FillPolicy::Never);
 }
 
 TEST(DesktopOptions, WithNoArgumentsOpensAWindowedButtonGameWithAFreshSeed) {
@@ -42,6 +43,7 @@ TEST(DesktopOptions, WithNoArgumentsOpensAWindowedButtonGameWithAFreshSeed) {
   EXPECT_FALSE(parsed.options.seed.has_value());
   EXPECT_EQ(parsed.options.controls, game::Controls::Buttons);
   EXPECT_EQ(parsed.options.frames, 0);
+  EXPECT_EQ(parsed.options.ads, vx::ads::FillPolicy::Capped) << "a player's game caps adverts";
 }
 
 TEST(DesktopOptions, RefusesMalformedValuesUnknownOptionsAndAScreenshotWithoutFrames) {
@@ -59,6 +61,8 @@ TEST(DesktopOptions, RefusesMalformedValuesUnknownOptionsAndAScreenshotWithoutFr
       {"--render-scale", "1.5"},
       {"--render-scale", "half"},
       {"--render-scale", "0.5x"},
+      {"--ads", "sometimes"},
+      {"--ads"},
       {"--screenshot", "a.png"},
       {"--window"},
       {"--mute=yes"},

@@ -114,7 +114,8 @@ TEST_F(DesktopRenderers, WidgetsSitAtTheirAnchorsOnAPortraitScreen) {
 
 TEST_F(DesktopRenderers, AGaugeShowsItsFillAmountAgainstADarkTrack) {
   if (!open(640, 360)) return;
-  Object& bar = image("Health", {0.5f, 0.5f}, {1600, 320}, {0, 1, 0, 1});  // 300 x 60 px
+  const float scale = vx::uiScale({640, 360});
+  Object& bar = image("Health", {0.5f, 0.5f}, {300 / scale, 60 / scale}, {0, 1, 0, 1});
   bar.get<vx::Image>()->fill = vx::Image::Fill::Horizontal;
   bar.get<vx::Image>()->fillAmount = 0.25f;
   const Image shot = render();
@@ -150,11 +151,12 @@ TEST_F(DesktopRenderers, AVeryLongNameIsDrawnShortenedInsideItsRectangle) {
   Object& greeting = world_.create("Greeting");
   auto& rect = greeting.add<vx::UiRect>();
   rect.anchor = rect.pivot = {0, 0};
-  rect.offset = {100, 100};
-  rect.size = {1200, 200};  // 225 x 37.5 pixels from (18.75, 18.75)
+  const float scale = vx::uiScale({640, 360});
+  rect.offset = {18.75f / scale, 18.75f / scale};
+  rect.size = {225 / scale, 37.5f / scale};  // in pixels
   auto& text = greeting.add<vx::Text>();
   text.text = "Astronat, " + std::string(300, 'M');
-  text.fontSize = 120;
+  text.fontSize = static_cast<int>(22.5f / scale);
   text.color = {1, 1, 0, 1};
   text.alignment = vx::TextAlign::MiddleLeft;
   text.ellipsis = true;

@@ -1,6 +1,7 @@
 // Text measuring and layout on the baked font, with no GL involved.
 #include "frontend/desktop/text/font_atlas.h"
 #include "frontend/desktop/text/ellipsis.h"
+#include "frontend/desktop/text/word_wrap.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,32 @@ TEST(FontAtlasLoad, MissingOrBrokenFontFilesGiveAnError) {
             nullptr);
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(FontAtlas::fromMemory({}, &error), nullptr);
+}
+
+TEST_F(FontAtlasTest, ALongTextBreaksAtSpacesIntoLinesThatEachFit) {
+  const float size = 40.0f;
+  const float room = 400.0f;
+  EXPECT_EQ(wrapToWidth(font(), "Short tip.", size, room), "Short tip.");
+  const std::string tip = "Grab a Magnetic Field To Collect Stars From Distance.";
+  const std::string wrapped = wrapToWidth(font(), tip, size, room);
+  std::string rejoined = wrapped;
+  std::replace(rejoined.begin(), rejoined.end(), '\n', ' ');
+  EXPECT_EQ(rejoined, tip) << "only spaces become breaks";
+  std::size_t from = 0;
+  int lines = 0;
+  for (;;) {
+    const std::size_t end = wrapped.find('\n', from);
+    const std::string line = wrapped.substr(from, end == std::string::npos ? end : end - from);
+    EXPECT_LE(font().lineWidth(line, size), room) << line;
+    ++lines;
+    if (end == std::string::npos) break;
+    from = end + 1;
+  }
+  EXPECT_GE(lines, 2);
+  // Its own breaks stay, and a word too wide for the room keeps a line of its own.
+  EXPECT_EQ(wrapToWidth(font(), "A\nB", size, room), "A\nB");
+  const std::string word(40, 'W');
+  EXPECT_EQ(wrapToWidth(font(), "a " + word + " b", size, room), "a\n" + word + "\nb");
 }
 
 }  // namespace

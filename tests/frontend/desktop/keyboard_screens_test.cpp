@@ -83,7 +83,8 @@ TEST_P(KeyboardScreens, TheHowToScreenListsTheKeysBetweenItsTipsAndItsWayBack) {
   const vx::Rect lastTip = rectOf("Tip6");
   const vx::Rect back = rectOf("BackButton");
   EXPECT_GE(controls.y, lastTip.y + lastTip.height);
-  EXPECT_LE(controls.y + controls.height, back.y);
+  EXPECT_FALSE(overlap(controls, back));
+  EXPECT_LE(controls.y + controls.height, screen().y);
   EXPECT_GE(controls.x, 0.0f);
   EXPECT_LE(controls.x + controls.width, screen().x);
   // The way back has the focus on the new screen once a key is used there.

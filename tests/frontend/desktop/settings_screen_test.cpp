@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "content/volume_slider.h"
 #include "frontend/desktop/drawn_screens.h"
@@ -50,9 +51,15 @@ TEST_P(SettingsScreen, TheVolumesSitUnderTheirSwitchesClearOfEverythingElse) {
       }
     }
   }
-  EXPECT_LT(partOf("MusicSwitch").y, partOf("MusicVolume").y);
-  EXPECT_LT(partOf("MusicVolume").y, partOf("EffectsSwitch").y);
-  EXPECT_LT(partOf("EffectsSwitch").y, partOf("EffectsVolume").y);
+  // Each volume right under its own switch, in one column upright or in two on its side.
+  for (const auto& [switchName, volume] :
+       {std::pair{"MusicSwitch", "MusicVolume"}, std::pair{"EffectsSwitch", "EffectsVolume"}}) {
+    const vx::Rect above = partOf(switchName);
+    const vx::Rect below = partOf(volume);
+    EXPECT_LT(above.y, below.y) << volume;
+    EXPECT_LT(below.y - (above.y + above.height), above.height) << volume;
+    EXPECT_NEAR(above.x + above.width / 2, below.x + below.width / 2, above.width / 2) << volume;
+  }
 }
 
 TEST_P(SettingsScreen, TheMusicSliderFollowsTheMouseDraggedAlongItsBar) {

@@ -19,6 +19,7 @@ TEST(LaunchOptionsParse, DefaultsAreAWindowSeedOneStandardInputAndSixtyFramesASe
   EXPECT_FALSE(parsed.options.dataDir);
   EXPECT_FALSE(parsed.options.memoryStore);
   EXPECT_FLOAT_EQ(parsed.options.frameTime, 1.0f / 60.0f);
+  EXPECT_EQ(parsed.options.ads, vx::ads::FillPolicy::Always) << "scripts see every advert";
 }
 
 TEST(LaunchOptionsParse, ReadsEveryOptionWithItsValueNextOrAfterAnEqualsSign) {
@@ -33,6 +34,8 @@ TEST(LaunchOptionsParse, ReadsEveryOptionWithItsValueNextOrAfterAnEqualsSign) {
   EXPECT_FLOAT_EQ(parsed.options.frameTime, 0.02f);
   EXPECT_TRUE(parse({"--help"}).options.help);
   EXPECT_TRUE(parse({"--memory-store"}).options.memoryStore);
+  EXPECT_EQ(parse({"--ads", "capped"}).options.ads, vx::ads::FillPolicy::Capped);
+  EXPECT_EQ(parse({"--ads=never"}).options.ads, vx::ads::FillPolicy::Never);
   EXPECT_FALSE(parse({}).options.screen) << "the engine's own screen unless asked";
   EXPECT_EQ(parse({"--screen", "390x844"}).options.screen, (std::pair{390, 844}));
 }
@@ -71,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "--seconds needs at most 360000 (a hundred hours), not '1e30'"},
         BadLine{{"--seconds", "360001"},
                 "--seconds needs at most 360000 (a hundred hours), not '360001'"},
+        BadLine{{"--ads", "rarely"}, "--ads needs always, capped or never, not 'rarely'"},
         BadLine{{"--script="}, "--script needs a file, or - for standard input"},
         BadLine{{"--screen", "390"},
                 "--screen wants WIDTHxHEIGHT in pixels, each from 1 to 16384, such as 390x844, "
