@@ -9,6 +9,7 @@
 #include "content/chase_framing.h"
 #include "content/death_cause_line.h"
 #include "content/hit_flash.h"
+#include "content/landscape_columns.h"
 #include "content/loading_progress.h"
 #include "content/magnet_field_switch.h"
 #include "content/objective_tracker.h"
@@ -228,6 +229,7 @@ void registerComponentTypes(vx::ComponentTypes& types) {
   types.add<ChaseFraming>();
   types.add<DeathCauseLine>();
   types.add<HitFlash>();
+  types.add<LandscapeColumns>();
   types.add<LoadingProgress>();
   types.add<MagnetFieldSwitch>();
   types.add<ObjectiveTracker>();
