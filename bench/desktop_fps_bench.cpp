@@ -2,8 +2,9 @@
 // hundred meshes and glows flowing toward the ship, drawn at the window's size for a number of
 // frames, with BURSTS of the game's explosions going off at once every half second (a bomb).
 // Prints the frame rate and the draw calls per frame, and saves the last frame when given a file
-// name, to compare the pictures of two builds.
-//   desktop_fps_bench [WIDTHxHEIGHT] [FRAMES] [OBJECTS] [BURSTS] [SCREENSHOT.png]
+// name, to compare the pictures of two builds. A size such as 1280x960@0.5 draws the scene at that
+// share of the window's resolution, as the game's --render-scale does.
+//   desktop_fps_bench [WIDTHxHEIGHT[@SCALE]] [FRAMES] [OBJECTS] [BURSTS] [SCREENSHOT.png]
 #include <GLES3/gl3.h>
 
 #include <chrono>
@@ -17,6 +18,7 @@
 #include "content/run_start.h"
 #include "frontend/desktop/gl/screenshot.h"
 #include "frontend/desktop/mesh_cache.h"
+#include "frontend/desktop/scaled_scene.h"
 #include "frontend/desktop/scene_renderer.h"
 #include "frontend/desktop/texture_cache.h"
 #include "frontend/desktop/ui_renderer.h"
@@ -80,7 +82,8 @@ void burst(vx::World& world, int count) {
 
 int main(int argc, char** argv) {
   int width = 1280, height = 720, frames = 600, objects = 300, bursts = 0;
-  if (argc > 1) std::sscanf(argv[1], "%dx%d", &width, &height);
+  float scale = 1;
+  if (argc > 1) std::sscanf(argv[1], "%dx%d@%f", &width, &height, &scale);
   if (argc > 2) frames = std::atoi(argv[2]);
   if (argc > 3) objects = std::atoi(argv[3]);
   if (argc > 4) bursts = std::atoi(argv[4]);
@@ -105,6 +108,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   vx::desktop::WidgetPointer pointer;
+  vx::desktop::ScaledScene scaled;
   const glm::ivec2 size = window->framebufferSize();
   world.resizeScreen(size.x, size.y);
   long long drawCalls = 0, meshesDrawn = 0;
@@ -115,8 +119,7 @@ int main(int argc, char** argv) {
     window->pollEvents();
     if (bursts > 0 && frame % 30 == 0) burst(world, bursts);
     world.frame(1.0f / 60);
-    glViewport(0, 0, size.x, size.y);
-    const vx::desktop::SceneStats stats = scene->draw(world, size);
+    const vx::desktop::SceneStats stats = scaled.draw(*scene, world, size, scale);
     const int uiCalls = ui->draw(world, size, pointer);
     if (frame + 1 == frames + kWarmUp && !screenshot.empty() &&
         !vx::desktop::saveScreenshot(screenshot, size.x, size.y, &error))
@@ -130,8 +133,9 @@ int main(int argc, char** argv) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf(
-      "%dx%d, %d objects, %d bursts: %.1f fps, %.1f draw calls a frame, %.1f meshes drawn\n",
-      size.x, size.y, objects, bursts, frames / seconds, static_cast<double>(drawCalls) / frames,
-      static_cast<double>(meshesDrawn) / frames);
+      "%dx%d at scale %.2f, %d objects, %d bursts: %.1f fps, %.1f draw calls a frame, %.1f meshes "
+      "drawn\n",
+      size.x, size.y, static_cast<double>(scale), objects, bursts, frames / seconds,
+      static_cast<double>(drawCalls) / frames, static_cast<double>(meshesDrawn) / frames);
   return 0;
 }

@@ -17,7 +17,7 @@ class LandscapeColumns : public vx::Behaviour<LandscapeColumns> {
  public:
   float split = 900;     // upright top offsets from here down go to the right column
   float top = 330;       // where both columns begin on a screen on its side
-  float titleTop = 150;  // where the first spanning widget goes
+  float titleTop = 180;  // where the first spanning widget goes: under the counters
   std::vector<std::string> spanning{"Title"};
 
   void start() override;

@@ -13,7 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "content/clear_of_banner.h"
 #include "content/landscape_columns.h"
+#include "content/resolution_switch.h"
 #include "content/screen_shake_switch.h"
 #include "content/volume_row.h"
 #include "content/widget_kit.h"
@@ -300,6 +302,21 @@ void shakeSwitch(vx::World& world, vx::Object& settings) {
   says.offText = "SCREEN SHAKE: OFF";
 }
 
+// Whether the 3D scene may be drawn at less than the screen's resolution while frames come late.
+void resolutionSwitch(vx::World& world, vx::Object& settings) {
+  vx::Button& resolution =
+      button(world, "ResolutionSwitch", settings, {{0.5f, 0}, {0.5f, 0}, {0, 1300}, {560, 110}},
+             kShipsColour, "RESOLUTION: AUTO", 44);
+  auto& choice = resolution.object().add<ResolutionSwitch>();
+  resolution.bind(choice, "Toggle");
+  auto& says = resolution.object().add<ToggleText>();
+  says.text = resolution.object().findChild("Label")->get<vx::Text>();
+  says.target = choice;
+  says.field = "automatic";
+  says.onText = "RESOLUTION: AUTO";
+  says.offText = "RESOLUTION: FULL";
+}
+
 void buildSettings(vx::World& world, vx::Object& canvas, MenuHandler& menu, AudioMain& music) {
   vx::Object& settings = screen(world, "SettingsMenu", canvas, true);
   columns(settings, 740);
@@ -342,6 +359,7 @@ void buildSettings(vx::World& world, vx::Object& canvas, MenuHandler& menu, Audi
             "Music plays in the menu and during a run.\nSound effects are the run's clicks, "
             "shots and blasts.",
             36, kSoftText);
+  resolutionSwitch(world, settings);
   backButton(world, settings, menu);
 }
 
@@ -477,6 +495,11 @@ vx::Object& buildTopBar(vx::World& world, MenuHandler& menu) {
   name.ellipsis = true;
   greeting.add<FetchName>();
   menu.FbImage = picture;
+  if (menu.ScorePanel) {
+    auto& clear = bar.add<ClearOfBanner>();
+    clear.bar = menu.ScorePanel;
+    clear.with = {vx::Ref<vx::Object>(picture)};
+  }
   return bar;
 }
 

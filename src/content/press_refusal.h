@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/behaviour.h"
 
@@ -21,13 +23,17 @@ class RefusalNote : public vx::Behaviour<RefusalNote> {
   vx::Ref<vx::Text> text;  // (scene) on this object
   float seconds = 1.6f;    // of real time, so a paused run's buttons can say it too
 
-  // Shows `words` under the widget `near` (over it when there is no room below).
+  // Shows `words` under the widget `near`, or above it, wherever it covers no other button; over
+  // `near` itself when both would. It goes as soon as `near` leaves the screen.
   void say(const std::string& words, const vx::Object& near);
   void update() override;
   static void describe(vx::TypeBuilder<RefusalNote>& t);
 
  private:
   float left_ = 0;
+  vx::Ref<const vx::Object> near_;
+  // The screens beside the one `near` stands on, and whether each was up when the note came.
+  std::vector<std::pair<vx::Ref<const vx::Object>, bool>> screens_;
 };
 
 // On a button that can refuse a press.

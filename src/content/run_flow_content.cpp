@@ -72,7 +72,8 @@ void buildLoadingScreen(vx::World& world, UIManager& ui) {
 }
 
 void buildControlPanel(vx::World& world, UIManager& ui) {
-  vx::Object& panel = screen(world, "ControlPanel", vx::Color::fromBytes(4, 6, 20, 200));
+  // Opaque: the loading screen is already up beneath it, and its words would show through.
+  vx::Object& panel = screen(world, "ControlPanel", vx::Color::fromBytes(4, 6, 20, 255));
   kit::textAt(world, "Title", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -420}, {1000, 100}},
               "CHOOSE YOUR CONTROLS", 64, kStarColour);
   struct Choice {

@@ -8,6 +8,7 @@
 #include "platform/object.h"
 #include "platform/saturating.h"
 #include "platform/sound.h"
+#include "platform/widgets.h"
 #include "platform/world.h"
 #include "presentation/zet_ads_manager.h"
 
@@ -19,6 +20,9 @@ constexpr float kOtherAdsDelay = 1;
 constexpr float kAdsCleanupDelay = 2;
 constexpr float kTimeResetDelay = 0.5f;
 constexpr float kOutcomeLabelSeconds = 2;
+// The rewarded video's outcome, in reference pixels: below the counters and the hull gauge.
+constexpr float kOutcomeTop = 250;
+constexpr float kOutcomeHeight = 80;
 constexpr std::int32_t kRewardKryptonites = 2;
 constexpr int kCloseReportFrames = 3;
 constexpr std::int32_t kFinalGalaxy = 11;
@@ -243,7 +247,8 @@ void UIManager::drawPaused(vx::Overlay& overlay) {
   if (!Pause) return;
   const auto W = static_cast<float>(world().input().screenWidth);
   const auto H = static_cast<float>(world().input().screenHeight);
-  overlay.label({W / 2.5f, H / 5, 180, 60}, "Paused", KillStyle);
+  // Its row and size, centred across the screen.
+  overlay.label({(W - 180) / 2, H / 5, 180, 60}, "Paused", KillStyle);
 }
 
 void UIManager::drawRunFlowState(vx::Overlay& overlay) {
@@ -255,7 +260,11 @@ void UIManager::drawRunFlowState(vx::Overlay& overlay) {
     }
   }
   if (LivesRequiresText) LivesRequiresText->text = "Use " + std::to_string(livesRequired);
-  const vx::Rect outcome{180, 80, 180, 80};
+  // Centred under the counters and the hull gauge, whose height follows the interface's scale.
+  const auto W = static_cast<float>(world().input().screenWidth);
+  const auto H = static_cast<float>(world().input().screenHeight);
+  const float scale = vx::uiScale({W, H});
+  const vx::Rect outcome{W * 0.1f, kOutcomeTop * scale, W * 0.8f, kOutcomeHeight * scale};
   if (RewardGranted) {
     overlay.label(outcome, "+2 Kryptonites.", KillStyle);
     invoke("RewardGrantedFalse", kOutcomeLabelSeconds);

@@ -439,6 +439,12 @@ void AdNetwork::deliverDue() {
   }
 }
 
+bool isAdvertScreen(const Object& object) {
+  const std::string& name = object.name();
+  return !object.parent() &&
+         (name == "BannerAdvert" || name == "InterstitialAdvert" || name == "RewardedVideoAdvert");
+}
+
 void AdNetwork::placeBanner(Object& root, const AdvertState& advert) const {
   auto* rect = root.get<UiRect>();
   const bool bottom = advert.placement.position == BannerPosition::Bottom;

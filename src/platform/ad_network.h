@@ -23,6 +23,9 @@ namespace vx::ads {
 enum class BannerSize { Height50 = 0, Height90 = 1, Height250 = 2 };
 // Height in reference pixels.
 float bannerHeight(BannerSize size);
+// Whether `object` is one of the network's adverts on screen (the banner, or a full-screen
+// advert): drawn over everything else, the labels a frame draws included.
+bool isAdvertScreen(const Object& object);
 
 // Where a banner sits: at a vertical offset from the top of the screen, or at one of its edges.
 enum class BannerPosition { Custom = 0, Top = 1, Bottom = 2 };

@@ -9,54 +9,74 @@ namespace vx {
 
 namespace {
 
-// The first `<name>.corrupt-<N>` not yet taken, so that an earlier damaged item is never lost.
-std::string freeAsideName(SettingsItemSlot& slot, const std::string& name) {
-  for (int n = 1;; ++n) {
-    std::string candidate = name + ".corrupt-" + std::to_string(n);
-    if (!slot.read(candidate)) return candidate;
-  }
-}
+// Beyond this many kept copies something keeps damaging the item; it is left alone then.
+constexpr int kMostAside = 1000;
 
-// The item's values as it stands: nullopt when it is absent, or damaged and moved aside (set
-// `ok` false when it could not be moved, leaving it for nobody to overwrite).
-std::optional<SettingsValues> readItem(SettingsItemSlot& slot, const std::string& name, Log& log,
-                                       bool& ok) {
-  ok = true;
-  const std::optional<std::string> text = slot.read(name);
-  if (!text) return std::nullopt;
-  std::string problem;
-  std::optional<SettingsValues> values = decodeSettingsItem(*text, problem);
-  if (values) return values;
-  const std::string aside = freeAsideName(slot, name);
-  // The slot can only copy; an empty item over the damaged one keeps the next read from finding
-  // the same damage again.
-  const bool kept = slot.write(aside, *text);
-  if (!kept || !slot.write(name, encodeSettingsItem({}))) {
-    log.error("settings: " + name + " is unreadable (" + problem + ") and could not be " +
-              (kept ? "replaced after keeping it as " : "kept as ") + aside +
-              "; progress is kept in memory only");
-    ok = false;
-    return std::nullopt;
+// The first `<name>.corrupt-<N>` not yet taken, so that an earlier damaged item is never lost;
+// empty when none is free. A name that cannot be read counts as taken.
+std::string freeAsideName(SettingsItemSlot& slot, const std::string& name) {
+  for (int n = 1; n <= kMostAside; ++n) {
+    std::string candidate = name + ".corrupt-" + std::to_string(n);
+    const SettingsItemSlot::Reading found = slot.read(candidate);
+    if (!found.text && !found.unreadable()) return candidate;
   }
-  log.warning("settings: " + name + " was unreadable (" + problem + "); kept it as " + aside +
-              " and started from defaults");
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace
 
+// The item as it stands: its settings (none when it is absent), or a failure that forbids
+// writing over it.
+struct ItemSettingsBackend::Found {
+  std::optional<SettingsValues> values;  // nullopt: there is no item
+  std::string failure;
+};
+
 std::unique_ptr<ItemSettingsBackend> ItemSettingsBackend::open(
     std::unique_ptr<SettingsItemSlot> slot, std::string name, Log& log) {
-  bool ok = true;
-  std::optional<SettingsValues> values = readItem(*slot, name, log, ok);
-  if (!ok) return nullptr;
-  return std::unique_ptr<ItemSettingsBackend>(new ItemSettingsBackend(
-      std::move(slot), std::move(name), log, values ? std::move(*values) : SettingsValues()));
+  std::unique_ptr<ItemSettingsBackend> backend(
+      new ItemSettingsBackend(std::move(slot), std::move(name), log));
+  Found found = backend->readItem();
+  if (found.values) backend->values_ = std::move(*found.values);
+  if (!found.failure.empty()) {
+    backend->inMemoryOnly_ = true;
+    log.error("settings: " + found.failure + "; progress is kept in memory only");
+  }
+  return backend;
 }
 
 ItemSettingsBackend::ItemSettingsBackend(std::unique_ptr<SettingsItemSlot> slot, std::string name,
-                                         Log& log, SettingsValues values)
-    : slot_(std::move(slot)), name_(std::move(name)), log_(log), values_(std::move(values)) {}
+                                         Log& log)
+    : slot_(std::move(slot)), name_(std::move(name)), log_(log) {}
+
+ItemSettingsBackend::Found ItemSettingsBackend::readItem() {
+  const SettingsItemSlot::Reading reading = slot_->read(name_);
+  if (reading.unreadable())
+    return {std::nullopt, "cannot read " + name_ + " (" + reading.error + ")"};
+  if (!reading.text) return {};
+  std::string problem;
+  if (std::optional<SettingsValues> values = decodeSettingsItem(*reading.text, problem)) {
+    return {std::move(values), {}};
+  }
+  SettingsValues salvaged = salvageSettingsItem(*reading.text);
+  const std::string aside = freeAsideName(*slot_, name_);
+  const bool kept = !aside.empty() && slot_->write(aside, *reading.text);
+  if (!kept) {
+    return {std::move(salvaged),
+            name_ + " is damaged (" + problem + ") and could not be kept aside" +
+                (aside.empty() ? "" : " as " + aside + " (" + slot_->lastError() + ")")};
+  }
+  // The slot can only copy; what was read goes back in its place, so the next read finds a
+  // whole item and not the same damage again.
+  if (!slot_->write(name_, encodeSettingsItem(salvaged))) {
+    return {std::move(salvaged), name_ + " is damaged (" + problem + "); it was kept as " + aside +
+                                     " but could not be replaced (" + slot_->lastError() + ")"};
+  }
+  setAside_ = true;
+  log_.warning("settings: " + name_ + " was damaged (" + problem + "); kept it as " + aside +
+               " and read the " + std::to_string(salvaged.size()) + " setting(s) still whole");
+  return {std::move(salvaged), {}};
+}
 
 std::map<std::string, SettingsBackend::Value, std::less<>> ItemSettingsBackend::loadAll() {
   return values_;
@@ -67,19 +87,24 @@ bool ItemSettingsBackend::commit(const std::map<std::string, Value, std::less<>>
                                  bool deleteAll) {
   // The changes go onto the item as it is now, so another copy of the game saving to the same
   // item keeps the keys this one did not touch, as it does with the desktop's database.
-  bool ok = true;
-  std::optional<SettingsValues> current =
-      deleteAll ? SettingsValues() : readItem(*slot_, name_, log_, ok);
-  if (!ok) return false;
-  SettingsValues next = current ? std::move(*current) : values_;
+  Found current;
+  if (!inMemoryOnly_ && !deleteAll) current = readItem();
+  if (!current.failure.empty()) {
+    lastError_ = current.failure;
+    return false;
+  }
+  SettingsValues next = deleteAll        ? SettingsValues()
+                        : current.values ? std::move(*current.values)
+                                         : values_;
   for (const auto& [key, unused] : deleted) {
     if (auto it = next.find(key); it != next.end()) next.erase(it);
   }
   for (const auto& [key, value] : changed) next.insert_or_assign(key, value);
-  if (!slot_->write(name_, encodeSettingsItem(next))) {
-    log_.error("settings: cannot save " + name_);
+  if (!inMemoryOnly_ && !slot_->write(name_, encodeSettingsItem(next))) {
+    lastError_ = "cannot save " + name_ + ": " + slot_->lastError();
     return false;
   }
+  lastError_.clear();
   values_ = std::move(next);
   return true;
 }

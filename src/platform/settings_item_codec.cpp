@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace vx {
@@ -166,6 +167,20 @@ std::optional<SettingsBackend::Value> parseValue(std::string_view type, std::str
   return std::nullopt;
 }
 
+// The setting one line holds, if it is one.
+std::optional<std::pair<std::string, SettingsBackend::Value>> parseLine(std::string_view line) {
+  // The game escapes every carriage return it writes; one at the end of a line is a line ending
+  // that another program changed, and the item is not as written.
+  if (line.ends_with('\r')) return std::nullopt;
+  const std::vector<std::string_view> fields = split(line, '\t');
+  if (fields.size() != 3) return std::nullopt;
+  std::optional<std::string> key = unescape(fields[1]);
+  if (!key) return std::nullopt;
+  std::optional<SettingsBackend::Value> value = parseValue(fields[0], fields[2]);
+  if (!value) return std::nullopt;
+  return std::pair(std::move(*key), std::move(*value));
+}
+
 }  // namespace
 
 std::string encodeSettingsItem(const SettingsValues& values) {
@@ -203,15 +218,12 @@ std::optional<SettingsValues> decodeSettingsItem(std::string_view text, std::str
   }
   SettingsValues values;
   for (std::size_t n = 1; n + 1 < lines.size(); ++n) {
-    const std::vector<std::string_view> fields = split(lines[n], '\t');
-    std::optional<std::string> key = fields.size() == 3 ? unescape(fields[1]) : std::nullopt;
-    std::optional<SettingsBackend::Value> value =
-        key ? parseValue(fields[0], fields[2]) : std::nullopt;
-    if (!value) {
+    auto setting = parseLine(lines[n]);
+    if (!setting) {
       problem = "line " + std::to_string(n + 1) + " is not a setting";
       return std::nullopt;
     }
-    if (!values.emplace(std::move(*key), std::move(*value)).second) {
+    if (!values.emplace(std::move(setting->first), std::move(setting->second)).second) {
       problem = "line " + std::to_string(n + 1) + " repeats a key";
       return std::nullopt;
     }
@@ -223,6 +235,20 @@ std::optional<SettingsValues> decodeSettingsItem(std::string_view text, std::str
     problem =
         "it is cut short (no closing count of its " + std::to_string(values.size()) + " settings)";
     return std::nullopt;
+  }
+  return values;
+}
+
+SettingsValues salvageSettingsItem(std::string_view text) {
+  SettingsValues values;
+  // A last line with no end of its own may be cut inside its value ("12" of "1234").
+  const std::size_t whole = text.rfind('\n');
+  if (whole == std::string_view::npos) return values;
+  for (std::string_view line : split(text.substr(0, whole), '\n')) {
+    // Raw carriage returns never appear inside a line the game wrote (text escapes them), so one
+    // at the end is a line ending changed by some other program.
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (auto setting = parseLine(line)) values.emplace(std::move(*setting));
   }
   return values;
 }

@@ -28,4 +28,9 @@ std::string encodeSettingsItem(const SettingsValues& values);
 // The values of a whole, well-formed item; nullopt with `problem` saying what is wrong otherwise.
 std::optional<SettingsValues> decodeSettingsItem(std::string_view text, std::string& problem);
 
+// What can still be read from an item that decodeSettingsItem refuses: every line that is a
+// setting on its own (a line ending in a carriage return included), the first of a repeated key.
+// A damaged line costs that one setting, not the player's whole progress.
+SettingsValues salvageSettingsItem(std::string_view text);
+
 }  // namespace vx

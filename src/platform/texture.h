@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/picture_decoder.h"
+
 namespace vx {
 
 class Log;
@@ -31,5 +33,7 @@ inline constexpr int kMaxPictureSide = 8192;
 // or are too large; every other format is refused.
 std::shared_ptr<Texture> decodeImage(std::span<const std::uint8_t> bytes, std::string name,
                                      Log& log);
+// The texture of a decoding done elsewhere (a PictureJob), or nullptr with its failure logged.
+std::shared_ptr<Texture> textureFrom(PictureDecoding decoded, std::string name, Log& log);
 
 }  // namespace vx

@@ -17,6 +17,7 @@
 
 #include "platform/log.h"
 #include "platform/object.h"
+#include "platform/picture_job.h"
 #include "platform/texture.h"
 #include "platform/widgets.h"
 #include "platform/world.h"
@@ -126,7 +127,7 @@ void FetchImage::LoadTextureToFile(std::string filename) {
     log.warning("picture " + filename + " is too large: " + std::to_string(fileBytes) + " bytes");
     return;
   }
-  const std::optional<std::vector<std::uint8_t>> bytes = vx::readFileBytes(path, log);
+  std::optional<std::vector<std::uint8_t>> bytes = vx::readFileBytes(path, log);
   if (!bytes) return;
   const std::optional<PictureSize> size = declaredSize(*bytes);
   if (!size || size->width == 0 || size->height == 0) {
@@ -138,9 +139,19 @@ void FetchImage::LoadTextureToFile(std::string filename) {
                 std::to_string(size->height));
     return;
   }
-  if (std::shared_ptr<vx::Texture> texture = vx::decodeImage(*bytes, filename, log)) {
-    raw->texture = std::move(texture);
-  }
+  // A picture asked for while another decodes replaces it: the last one asked for is shown.
+  job_ = std::make_shared<vx::PictureJob>(std::move(*bytes), vx::kMaxPictureSide);
+  jobName_ = filename;
+}
+
+void FetchImage::update() {
+  if (!job_ || !job_->ready()) return;
+  vx::PictureDecoding decoded = job_->take();
+  job_.reset();
+  auto* raw = object().get<vx::RawImage>();
+  std::shared_ptr<vx::Texture> texture =
+      vx::textureFrom(std::move(decoded), jobName_, world().log());
+  if (raw && texture) raw->texture = std::move(texture);
 }
 
 void FetchImage::describe(vx::TypeBuilder<FetchImage>& t) {

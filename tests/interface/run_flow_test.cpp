@@ -218,7 +218,8 @@ TEST_F(RunFlowTest, PausingStopsTimeAndSaysPausedAndResumingRestoresEverything) 
   EXPECT_FALSE(shown(ui().LRBtns));
   const vx::OverlayLabel* paused = label("Paused");
   ASSERT_NE(paused, nullptr);
-  EXPECT_EQ(paused->rect, (vx::Rect{400, 400, 180, 60}));
+  // The row and size of a 1000x2000 screen's label, centred across it.
+  EXPECT_EQ(paused->rect, (vx::Rect{410, 400, 180, 60}));
   EXPECT_EQ(paused->style.fontSize, ui().KillStyle.fontSize);
 
   ui().PauseButton();
@@ -351,7 +352,8 @@ TEST_F(RunFlowTest, AWatchedRewardVideoGivesTwoKryptonitesAndClosesTheLowKrypton
   EXPECT_FALSE(shown(ui().lowKryptonitePannel));
   const vx::OverlayLabel* granted = label("+2 Kryptonites.");
   ASSERT_NE(granted, nullptr);
-  EXPECT_EQ(granted->rect, (vx::Rect{180, 80, 180, 80}));
+  // Centred under the counters and the hull gauge (the reference screen: a scale of 1).
+  EXPECT_EQ(granted->rect, (vx::Rect{108, 250, 864, 80}));
   stepSeconds(2.1f);
   EXPECT_EQ(label("+2 Kryptonites."), nullptr);
 

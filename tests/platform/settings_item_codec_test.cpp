@@ -128,12 +128,39 @@ TEST(SettingsItemCodec, DamagedItemsAreRefusedWithAReason) {
       "vantraxis settings 1\nend 0\n\n",
       "vantraxis settings 1\nend 00x\n",
       "vantraxis settings 1\r\nend 0\r\n",
+      "vantraxis settings 1\ns\ta\tx\r\nend 1\n",
   };
   for (const char* text : cases) {
     std::string problem;
     EXPECT_FALSE(decodeSettingsItem(text, problem)) << text;
     EXPECT_FALSE(problem.empty()) << text;
   }
+}
+
+TEST(SettingsItemCodec, ARefusedItemStillGivesUpEveryLineThatIsASettingOnItsOwn) {
+  const struct {
+    const char* text;
+    SettingsValues values;
+  } cases[] = {
+      {"", {}},
+      {"garbage\n", {}},
+      {"vantraxis settings 1\ni\ta\t1\ni\tb\t2147483648\ni\tc\t3\nend 3\n", {{"a", 1}, {"c", 3}}},
+      {"vantraxis settings 1\r\ni\ta\t1\r\ns\tb\tx\\r\r\nend 2\r\n", {{"a", 1}, {"b", "x\r"}}},
+      {"vantraxis settings 1\ni\ta\t1\ni\tb\t12", {{"a", 1}}},
+      {"vantraxis settings 1\ni\ta\t1\ni\ta\t2\nend 2\n", {{"a", 1}}},
+      {"i\ta\t1\nno header above\n", {{"a", 1}}},
+      {"vantraxis settings 1\nf\tv\t3f400000\ns\tn\tbad \\q\nend 2\n", {{"v", 0.75f}}},
+  };
+  for (const auto& c : cases) {
+    std::string problem;
+    EXPECT_FALSE(decodeSettingsItem(c.text, problem)) << c.text;
+    EXPECT_EQ(salvageSettingsItem(c.text), c.values) << c.text;
+  }
+}
+
+TEST(SettingsItemCodec, AWholeItemSalvagesToItself) {
+  const SettingsValues values = {{"a", 1}, {"b", 2.5f}, {"c", std::string("x\0\r\n", 4)}};
+  EXPECT_EQ(salvageSettingsItem(encodeSettingsItem(values)), values);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "platform/log.h"
 #include "platform/texture.h"
+#include "support/inflating_png.h"
 
 namespace vx {
 namespace {
@@ -152,6 +153,28 @@ TEST(Pictures, AMissingFileIsAnOrdinaryLoggedFailureAndAPresentOneReadsWhole) {
   EXPECT_FALSE(readFileBytes(folder / "picture.png", log).has_value());
   EXPECT_TRUE(log.contains("not a file"));
   std::filesystem::remove_all(folder);
+}
+
+TEST(Pictures, AFileWhoseReadFailsIsALoggedFailureNotAnException) {
+  Log log;
+  // Opens as a plain file; every read of it fails with an I/O error, as on a failing disk.
+  EXPECT_FALSE(readFileBytes("/proc/self/mem", log).has_value());
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines().front().text.find("cannot read /proc/self/mem"), std::string::npos)
+      << log.lines().front().text;
+}
+
+TEST(Pictures, APngWhoseDataInflatesPastItsSizeIsRefusedWithoutInflatingItAll) {
+  // Five bytes of pixels by its header, 256 MB by its data.
+  const std::vector<std::uint8_t> png = testing::inflatingPng(std::size_t{256} << 20);
+  Log log;
+  EXPECT_EQ(decodeImage(png, "FbPictures", log), nullptr);
+  EXPECT_TRUE(log.contains("larger than its size")) << log.lines().back().text;
+  // Its first five bytes alone are a picture.
+  const std::vector<std::uint8_t> exact = testing::inflatingPng(5);
+  const std::shared_ptr<Texture> texture = decodeImage(exact, "FbPictures", log);
+  ASSERT_NE(texture, nullptr) << log.lines().back().text;
+  EXPECT_EQ(texture->width, 1);
 }
 
 TEST(Pictures, AHeaderClaimingAVastCanvasIsRefusedBeforeAnyPixelIsDecoded) {

@@ -3,11 +3,13 @@
 
 #include <stb/stb_image_write.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "interface/progress_keys.h"
@@ -18,6 +20,7 @@
 #include "presentation/fetch_image.h"
 #include "presentation/fetch_name.h"
 #include "support/game_fixture.h"
+#include "support/inflating_png.h"
 
 namespace game {
 namespace {
@@ -108,12 +111,22 @@ class FetchProfileTest : public ::testing::Test {
     raw = &badge.add<vx::RawImage>();
     raw->texture = scenePicture;
   }
-  // Adds the picture loader (its set-up runs on the next frame) and counts the log lines it adds.
+  // Adds the picture loader (its set-up runs on the next frame), lets it finish, and counts the
+  // log lines it adds.
   std::size_t fetchPicture() {
     const std::size_t before = world.log().lines().size();
-    badge.add<FetchImage>();
+    auto& loader = badge.add<FetchImage>();
     world.frame(1.0f / 60.0f);
+    settle(loader);
     return world.log().lines().size() - before;
+  }
+  // Runs frames until the picture being decoded is shown or refused.
+  void settle(const FetchImage& loader) {
+    for (int i = 0; i < 2000 && loader.loading(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      world.frame(1.0f / 60.0f);
+    }
+    EXPECT_FALSE(loader.loading()) << "the picture is still being decoded";
   }
 
   WorkingFolder folder;
@@ -154,6 +167,26 @@ TEST_F(FetchProfileTest, APngBesideTheGameReplacesTheScenePictureAtItsOwnSize) {
   EXPECT_EQ(raw->texture->rgba, Bytes(3 * 5 * 4, 200));
 }
 
+TEST_F(FetchProfileTest, ThePictureIsDecodedBesideTheFramesAndShownWhenReady) {
+  writeFile("FbPictures", png(64, 64, 120));
+  auto& loader = badge.add<FetchImage>();
+  loader.LoadTextureToFile("FbPictures");
+  // The call that asked for it has not waited for it.
+  EXPECT_TRUE(loader.loading());
+  EXPECT_EQ(raw->texture, scenePicture);
+  settle(loader);
+  ASSERT_NE(raw->texture, scenePicture);
+  EXPECT_EQ(raw->texture->width, 64);
+}
+
+TEST_F(FetchProfileTest, APictureWhoseDataInflatesFarPastItsSizeIsRefusedWithOneWarning) {
+  writeFile("FbPictures", vx::testing::inflatingPng(std::size_t{64} << 20));
+  EXPECT_EQ(fetchPicture(), 1u);
+  EXPECT_EQ(raw->texture, scenePicture);
+  EXPECT_NE(world.log().lines().back().text.find("larger than its size"), std::string::npos)
+      << world.log().lines().back().text;
+}
+
 TEST_F(FetchProfileTest, AJpegBesideTheGameIsShownToo) {
   writeFile("FbPictures", jpeg(16, 8));
   fetchPicture();
@@ -192,11 +225,19 @@ TEST_F(FetchProfileTest, AFileThatIsNoUsablePictureKeepsTheScenePictureWithOneLo
     raw->texture = scenePicture;
     const std::size_t before = world.log().lines().size();
     loader.LoadTextureToFile("FbPictures");
+    settle(loader);
     EXPECT_EQ(raw->texture, scenePicture) << c.what;
     ASSERT_EQ(world.log().lines().size() - before, 1u) << c.what;
     EXPECT_NE(world.log().lines().back().text.find(c.logged), std::string::npos)
         << c.what << ": " << world.log().lines().back().text;
   }
+}
+
+TEST_F(FetchProfileTest, APictureFileWhoseReadFailsIsNoPictureWithOneWarning) {
+  fs::create_symlink("/proc/self/mem", "FbPictures");
+  EXPECT_EQ(fetchPicture(), 1u);
+  EXPECT_EQ(raw->texture, scenePicture);
+  EXPECT_EQ(world.log().lines().back().level, vx::LogLevel::Warning);
 }
 
 TEST_F(FetchProfileTest, AFolderNamedLikeThePictureIsNoPicture) {
@@ -213,10 +254,12 @@ TEST_F(FetchProfileTest, OnlyABareFileNameInTheWorkingFolderIsRead) {
        {std::string("../FbPictures"), (folder.path() / "FbPictures").string(), std::string(".."),
         std::string("")}) {
     loader.LoadTextureToFile(name);
+    settle(loader);
     EXPECT_EQ(raw->texture, scenePicture) << name;
   }
   fs::current_path(folder.path());
   loader.LoadTextureToFile("FbPictures");
+  settle(loader);
   EXPECT_NE(raw->texture, scenePicture);
 }
 

@@ -258,8 +258,11 @@ try {
   });
 
   await step('a hidden page pauses the run and saves at once', async () => {
-    await page.evaluate(() => window.vantraxis.store('int', 'vx.test.hidden', 42));
-    const before = await page.evaluate(() => localStorage.getItem('vantraxis.settings'));
+    // In one go, so that no frame (which saves every few seconds) runs in between.
+    const before = await page.evaluate(() => {
+      window.vantraxis.store('int', 'vx.test.hidden', 42);
+      return localStorage.getItem('vantraxis.settings');
+    });
     check(!before.includes('vx.test.hidden'), 'the store wrote before the page was hidden');
     // What the browser sends as the page goes away (another app, the phone locked, closing).
     await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
@@ -276,6 +279,161 @@ try {
     check(s.orientation === 'LandscapeLeft', `orientation ${s.orientation} on its side`);
     check(s.track && s.track[0] >= -1 && s.track[1] <= 1,
           `the track spans ${s.track} across the screen (-1 to 1 fits)`);
+  });
+
+  // The store's steps each open tabs in a context of their own (a browser profile with its own
+  // storage and tabs), so what they do to the store touches no other step.
+  const storeItem = 'vantraxis.settings';
+  async function storeTab(context, prepare) {
+    const tab = await context.newPage();
+    tab.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+    if (prepare) await tab.addInitScript(prepare);
+    await tab.goto(url);
+    await drawing(tab);
+    return tab;
+  }
+  // Until the page draws; its hook throws while the game is still loading.
+  const drawing = (tab) => tab.waitForFunction(() => {
+    try {
+      return (window.vantraxis?.state()?.frames ?? 0) > 3;
+    } catch (error) {
+      return false;
+    }
+  }, null, { timeout: 30000 });
+  const cornerOf = (tab) => tab.evaluate(() => {
+    const corner = document.getElementById('store-notice');
+    return corner && !corner.hidden ? corner.textContent : '';
+  });
+  async function cornerSays(tab, text, seconds = 15) {
+    await tab.waitForFunction((t) => {
+      const corner = document.getElementById('store-notice');
+      return corner && (t === '' ? corner.hidden : !corner.hidden && corner.textContent === t);
+    }, text, { timeout: seconds * 1000 }).catch(async () => {
+      throw new Error(`the corner says "${await cornerOf(tab)}", not "${text}"`);
+    });
+  }
+  const hide = (tab) => tab.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+  const rawItem = (tab, name = storeItem) => tab.evaluate((n) => localStorage.getItem(n), name);
+  const laterIn = (tab) => tab.evaluate(() => window.vantraxis.state().laterTab);
+
+  await step('a store that cannot be read is left alone and the corner says so', async () => {
+    const context = await phone(browser);
+    try {
+      const seed = await storeTab(context);
+      const kept = 'vantraxis settings 1\ni\tmaxScore\t5000\nend 1\n';
+      await seed.evaluate(([n, t]) => localStorage.setItem(n, t), [storeItem, kept]);
+      await seed.close();
+      // Reading the item throws, as a browser's storage may; writing still works.
+      const tab = await storeTab(context, () => {
+        const read = Storage.prototype.getItem;
+        window.vxRead = (name) => read.call(localStorage, name);
+        Storage.prototype.getItem = function(name) {
+          if (name === 'vantraxis.settings') throw new DOMException('refused', 'SecurityError');
+          return read.call(this, name);
+        };
+      });
+      await cornerSays(tab, 'Progress is not being saved');
+      const shown = await tab.evaluate(() => window.vantraxis.setting('maxScore'));
+      check(shown === null, `the game shows ${shown} stars from a store it could not read`);
+      await tab.evaluate(() => window.vantraxis.store('int', 'maxScore', 10));
+      await hide(tab);
+      const now = await tab.evaluate((n) => window.vxRead(n), storeItem);
+      check(now === kept, `the stored progress became ${JSON.stringify(now)}`);
+    } finally {
+      await context.close();
+    }
+  });
+
+  await step('a full store says progress is not saved until a save works again', async () => {
+    const context = await phone(browser);
+    try {
+      const tab = await storeTab(context, () => {
+        const write = Storage.prototype.setItem;
+        window.vxFull = true;
+        Storage.prototype.setItem = function(name, text) {
+          if (window.vxFull) throw new DOMException('full', 'QuotaExceededError');
+          return write.call(this, name, text);
+        };
+      });
+      check((await cornerOf(tab)) === '', `the corner says "${await cornerOf(tab)}" at the start`);
+      // A purchase, then the page hidden: the write is refused.
+      await tab.evaluate(() => window.vantraxis.store('int', 'Lives', 2));
+      await hide(tab);
+      await cornerSays(tab, 'Progress is not being saved');
+      check((await rawItem(tab)) === null, 'something was written to a full store');
+      await tab.evaluate(() => { window.vxFull = false; });
+      await hide(tab);
+      await cornerSays(tab, '');
+      check(/Lives\t2\n/.test(await rawItem(tab)), 'the purchase was not saved once space came back');
+    } finally {
+      await context.close();
+    }
+  });
+
+  await step('a damaged item loses only its bad lines and is set aside byte for byte', async () => {
+    const context = await phone(browser);
+    try {
+      const seed = await storeTab(context);
+      // Windows line endings, a NUL in a name, a number out of range, and a cut-off tail.
+      const damaged = 'vantraxis settings 1\r\ni\tmaxScore\t1234\r\ns\tname\tA\u0000da\r\n' +
+                      'i\tLives\t99999999999\r\ni\tNoOfBombs\t1';
+      await seed.evaluate(([n, t]) => localStorage.setItem(n, t), [storeItem, damaged]);
+      await seed.close();
+      const tab = await storeTab(context);
+      const ask = (key) => tab.evaluate((k) => window.vantraxis.setting(k), key);
+      check((await ask('maxScore')) === 1234, `maxScore reads ${await ask('maxScore')}`);
+      check((await ask('name')) === 'A\u0000da', `name reads ${JSON.stringify(await ask('name'))}`);
+      check((await ask('Lives')) === null, 'the out-of-range line was read');
+      check((await ask('NoOfBombs')) === null, 'the cut-off line was read');
+      const aside = await rawItem(tab, `${storeItem}.corrupt-1`);
+      check(aside === damaged, `the copy set aside is ${JSON.stringify(aside)}`);
+      await cornerSays(tab, 'Your saved progress was damaged and has been set aside');
+      await cornerSays(tab, '', 20);
+    } finally {
+      await context.close();
+    }
+  });
+
+  await step('the claim to save passes on when the tab holding it reloads or closes', async () => {
+    const context = await phone(browser);
+    try {
+      const first = await storeTab(context);
+      const second = await storeTab(context);
+      await second.waitForFunction(() => window.vantraxis.state().laterTab, null, { timeout: 20000 });
+      check(!(await laterIn(first)), 'the first tab counts as later');
+      await first.reload();
+      await drawing(first);
+      await second.waitForFunction(() => !window.vantraxis.state().laterTab, null,
+                                   { timeout: 20000 });
+      check(await laterIn(first), 'after its reload the first tab does not wait for the second');
+      await second.close({ runBeforeUnload: true });
+      await first.waitForFunction(() => !window.vantraxis.state().laterTab, null,
+                                  { timeout: 20000 });
+      const said = await first.evaluate(() => {
+        const n = document.getElementById('notice');
+        return n.hidden ? '' : n.textContent;
+      });
+      check(!/another tab/.test(said), `the first tab still says "${said}"`);
+      await first.evaluate(() => window.vantraxis.store('int', 'vx.test.claimed', 3));
+      await hide(first);
+      check(/vx\.test\.claimed\t3\n/.test(await rawItem(first)), 'the tab left did not save');
+    } finally {
+      await context.close();
+    }
+  });
+
+  await step('changed values are saved within seconds as a run goes', async () => {
+    const context = await phone(browser);
+    try {
+      const tab = await storeTab(context);
+      await tab.evaluate(() => window.vantraxis.store('int', 'vx.test.running', 17));
+      // No save point and no hiding: the page saves on its own.
+      await tab.waitForFunction((n) => /vx\.test\.running\t17\n/.test(localStorage.getItem(n) ?? ''),
+                                storeItem, { timeout: 10000 })
+          .catch(() => { throw new Error('nothing was saved 10 s after the change'); });
+    } finally {
+      await context.close();
+    }
   });
 
   await step('the page reports no errors', async () => {

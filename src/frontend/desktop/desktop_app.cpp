@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "content/game_scene.h"
+#include "content/resolution_switch.h"
 #include "content/run_start.h"
 #include "frontend/autopilot/autopilot.h"
 #include "frontend/desktop/audio_device.h"
@@ -136,7 +137,14 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
     app->lastFrame_ = FrameClock::Clock::now();
     return app;
   }
-  app->renderScale_ = options.renderScale.value_or(1.0f);
+  if (options.renderScale) {
+    app->renderScale_ = *options.renderScale;
+  } else if (options.autoRenderScale) {
+    app->scaleMode_ = ScaleMode::Auto;
+  } else if (!app->unattended()) {
+    // Unattended runs draw the same pictures every time unless asked otherwise.
+    app->scaleMode_ = ScaleMode::AsStored;
+  }
 
   if (!options.mute) {
     std::ostream* sink = &errors;
@@ -185,6 +193,8 @@ bool DesktopApp::frame() {
   }
   const glm::ivec2 framebuffer = window_->framebufferSize();
   if (framebuffer != screen_ && framebuffer.x > 0 && framebuffer.y > 0) {
+    // What the frames' clock learnt of the old number of pixels no longer holds.
+    dynamicResolution_.reset();
     screen_ = framebuffer;
     applyScreenSize(*world_, framebuffer);
   }
@@ -241,6 +251,15 @@ bool DesktopApp::frame() {
     stats_.shownIntervalsMs.push_back(
         std::chrono::duration<float, std::milli>(shown - lastShown_).count());
   }
+  const bool following =
+      scaleMode_ == ScaleMode::Auto ||
+      (scaleMode_ == ScaleMode::AsStored && game::autoResolutionOn(world_->settings()));
+  if (following && framesRun_ > 1 &&
+      dynamicResolution_.frameShown(
+          std::chrono::duration<float, std::milli>(shown - lastShown_).count()) &&
+      framesRun_ > kWarmUpFrames) {
+    ++stats_.scaleChanges;
+  }
   lastShown_ = shown;
   const double cpu = cpuMs(CLOCK_THREAD_CPUTIME_ID) - cpuAtStart;
   if (framesRun_ > kWarmUpFrames && cpu > stats_.busiestFrameCpuMs) {
@@ -267,17 +286,14 @@ bool DesktopApp::frame() {
 
 void DesktopApp::render(glm::ivec2 framebuffer, bool counted, bool interfaceOnly) {
   SceneStats scene;
-  const glm::ivec2 sceneSize = scaledSize(framebuffer, renderScale_);
   if (interfaceOnly) {
     glViewport(0, 0, framebuffer.x, framebuffer.y);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  } else if (renderScale_ < 1 && sceneTarget_.bind(sceneSize)) {
-    scene = scene_->draw(*world_, sceneSize);
-    sceneTarget_.present(framebuffer);
   } else {
-    glViewport(0, 0, framebuffer.x, framebuffer.y);
-    scene = scene_->draw(*world_, framebuffer);
+    const float scale = sceneScale();
+    scene = scaledScene_.draw(*scene_, *world_, framebuffer, scale);
+    if (counted) ++stats_.framesAtScale[scale];
   }
   // A store that stopped saving matters more than a screenshot taken.
   std::string_view notice = keeper_ ? std::string_view(keeper_->notice()) : std::string_view();
@@ -290,6 +306,18 @@ void DesktopApp::render(glm::ivec2 framebuffer, bool counted, bool interfaceOnly
   stats_.sceneDrawCalls += scene.drawCalls;
   stats_.meshes += scene.meshes;
   stats_.sprites += scene.sprites;
+}
+
+float DesktopApp::sceneScale() const {
+  switch (scaleMode_) {
+    case ScaleMode::Fixed:
+      return renderScale_;
+    case ScaleMode::Auto:
+      return dynamicResolution_.scale();
+    case ScaleMode::AsStored:
+      return game::autoResolutionOn(world_->settings()) ? dynamicResolution_.scale() : 1.0f;
+  }
+  return 1.0f;
 }
 
 bool DesktopApp::prepareRenderers() {
@@ -359,7 +387,19 @@ void DesktopApp::report() {
        << " ms of CPU over all threads; pictures shown " << percentile(shown, 0.99)
        << " ms apart at the 99th percentile, "
        << (longestShown == shown.end() ? 0.0f : *longestShown) << " ms at most (frame "
-       << kWarmUpFrames + 1 + (longestShown - shown.begin()) << ")\n";
+       << kWarmUpFrames + 1 + (longestShown - shown.begin()) << "); render scale ";
+  if (scaleMode_ == ScaleMode::Fixed) {
+    out_ << std::setprecision(2) << renderScale_;
+  } else {
+    out_ << "auto (" << std::setprecision(2);
+    const char* between = "";
+    for (auto at = stats_.framesAtScale.rbegin(); at != stats_.framesAtScale.rend(); ++at) {
+      out_ << between << at->first << " for " << at->second << " frames";
+      between = ", ";
+    }
+    out_ << "; " << stats_.scaleChanges << " changes)";
+  }
+  out_ << '\n';
 }
 
 }  // namespace vx::desktop

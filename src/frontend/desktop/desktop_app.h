@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -14,10 +15,11 @@
 
 #include "frontend/desktop/audio_bridge.h"
 #include "frontend/desktop/desktop_options.h"
+#include "frontend/desktop/dynamic_resolution.h"
 #include "frontend/desktop/frame_clock.h"
-#include "frontend/desktop/gl/scene_target.h"
 #include "frontend/desktop/input_mapping.h"
 #include "frontend/desktop/menu_focus.h"
+#include "frontend/desktop/scaled_scene.h"
 #include "frontend/desktop/screenshot_notice.h"
 #include "frontend/desktop/ui_renderer.h"
 #include "frontend/desktop/widget_pointer.h"
@@ -63,6 +65,9 @@ struct FrameStats {
   // own frame-time counter may read its clock part way through the swap, before the picture is
   // finished): one for each frame after the warm-up, in order.
   std::vector<float> shownIntervalsMs;
+  // The frames drawn at each scale of the 3D scene, and how often the automatic scale changed.
+  std::map<float, int> framesAtScale;
+  int scaleChanges = 0;
 };
 
 class DesktopApp {
@@ -125,9 +130,14 @@ class DesktopApp {
   std::unique_ptr<MeshCache> meshes_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> interface_;
-  // The 3D scene's share of the window's resolution; below 1 it is drawn into sceneTarget_.
-  float renderScale_ = 1;
-  SceneTarget sceneTarget_;
+  // The 3D scene's share of the window's resolution: given, chosen by the frames' clock, or
+  // chosen by it while the settings screen says AUTO.
+  enum class ScaleMode { Fixed, Auto, AsStored };
+  ScaleMode scaleMode_ = ScaleMode::Fixed;
+  float renderScale_ = 1;  // when fixed
+  DynamicResolution dynamicResolution_;
+  float sceneScale() const;
+  ScaledScene scaledScene_;
   std::unique_ptr<vx::AudioDevice> audio_;
   std::unique_ptr<AudioBridge> sound_;
   std::unique_ptr<game::Autopilot> autopilot_;

@@ -94,10 +94,16 @@ const std::vector<frontend::OptionSpec<DesktopOptions>>& table() {
        }},
       {"--render-scale", true,
        [](DesktopOptions& o, std::string_view v) -> std::string {
+         if (v == "auto") {
+           o.autoRenderScale = true;
+           o.renderScale.reset();
+           return "";
+         }
          const float scale = readFraction(v);
          if (!(scale > 0 && scale <= 1))
-           return "--render-scale wants a number above 0 and at most 1, such as 0.7";
+           return "--render-scale wants auto or a number above 0 and at most 1, such as 0.7";
          o.renderScale = scale;
+         o.autoRenderScale = false;
          return "";
        }},
       {"--ads", true,
@@ -160,7 +166,9 @@ std::string desktopUsage() {
          "  --frames N           stop after N frames\n"
          "  --screenshot FILE    with --frames: save the last frame as a PNG, then exit\n"
          "  --render-scale S     draw the 3D scene at S (0 to 1) of the window's resolution,\n"
-         "                       the interface at full resolution (default 1)\n"
+         "                       the interface at full resolution; auto lowers it (down to\n"
+         "                       0.5) while frames come late (default: the settings screen's\n"
+         "                       RESOLUTION, or 1 with --frames or --benchmark)\n"
          "  --ads POLICY         how adverts fill: capped (default: no interstitial in the first\n"
          "                       3 minutes of play nor within 3 of the last one), always, never\n"
          "  --benchmark          as fast as possible, one game step a frame; prints frame rates\n"

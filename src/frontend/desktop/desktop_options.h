@@ -26,9 +26,12 @@ struct DesktopOptions {
   int frames = 0;          // 0: run until the window closes
   // The control mode picked for the player when the menus are skipped (`play`, `autopilot`).
   game::Controls controls = game::Controls::Buttons;
-  bool play = false;
-  // The 3D scene's share of the window's resolution, (0, 1]; the whole of it by default.
-  std::optional<float> renderScale;  // skip the menus: a run of the current galaxy starts at once
+  bool play = false;  // skip the menus: a run of the current galaxy starts at once
+  // The 3D scene's share of the window's resolution, (0, 1]. Without it, the scene follows the
+  // frames' own clock when autoRenderScale is set or (in play that is not unattended) when the
+  // settings screen says AUTO, and is drawn at full resolution otherwise.
+  std::optional<float> renderScale;
+  bool autoRenderScale = false;
   bool autopilot = false;
   // As real networks do: no interstitial in the first minutes of play nor soon after the last.
   vx::ads::FillPolicy ads = vx::ads::FillPolicy::Capped;

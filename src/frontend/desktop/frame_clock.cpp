@@ -9,6 +9,10 @@ int FrameClock::stepsFor(double elapsed) {
   // A hair of tolerance so a 60 Hz display paced at 16.66 ms never skips a step.
   const int steps = static_cast<int>((owed_ + kStep * 0.05) / kStep);
   owed_ = std::max(owed_ - steps * kStep, 0.0);
+  if (!stepped_) {
+    stepped_ = true;
+    return std::max(steps, 1);
+  }
   return steps;
 }
 

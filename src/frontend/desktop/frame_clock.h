@@ -12,7 +12,9 @@ class FrameClock {
   static constexpr double kStep = 1.0 / 60.0;
   static constexpr int kMaxStepsPerFrame = 4;
 
-  // The game steps to run for `elapsed` real seconds since the previous frame.
+  // The game steps to run for `elapsed` real seconds since the previous frame. The first frame
+  // always steps once: a scene that has not yet set itself up would show every panel it builds
+  // (the run's gauges over the menu) for that one picture.
   int stepsFor(double elapsed);
   // When the frame after one that began at `frameStart` should begin, for `targetRate` frames a
   // second; a frame that ran late moves the schedule instead of bunching the next ones.
@@ -20,6 +22,7 @@ class FrameClock {
 
  private:
   double owed_ = 0;
+  bool stepped_ = false;
   Clock::time_point due_{};
 };
 

@@ -25,6 +25,15 @@ bool isWayBack(const vx::Object& object) {
          std::end(kWaysBack);
 }
 
+// Where the focus starts on a screen: its first button that can be pressed and is not the way
+// back (a locked galaxy or the shop before a galaxy is cleared would only refuse the press).
+vx::Object* defaultFocus(const std::vector<vx::Object*>& buttons) {
+  for (vx::Object* button : buttons) {
+    if (button->get<vx::Button>()->interactable && !isWayBack(*button)) return button;
+  }
+  return buttons.front();
+}
+
 }  // namespace
 
 std::size_t nextFocus(const std::vector<vx::Rect>& rects, std::size_t from, FocusMove move) {
@@ -90,19 +99,22 @@ void MenuFocus::update(vx::World& world, const MenuKeys& keys, glm::vec2 screen)
     return;
   }
   if (buttons.empty()) return;
-  const auto at = std::find(buttons.begin(), buttons.end(), focused_.get());
+  auto at = std::find(buttons.begin(), buttons.end(), focused_.get());
   if (at == buttons.end()) {
-    // A screen opened since (or nothing had the focus yet): the focus starts on its first button.
-    focused_ = vx::Ref<vx::Object>(buttons.front());
+    // A screen opened since (or nothing had the focus yet): the focus starts on its default, which
+    // Enter presses at once.
+    focused_ = vx::Ref<vx::Object>(defaultFocus(buttons));
     visible_ = visible_ || keyed;
-    return;
+    if (!keys.press) return;
+    at = std::find(buttons.begin(), buttons.end(), focused_.get());
   }
   if (!keyed) return;
-  if (!visible_) {
-    // The first key after the mouse only shows where the focus is.
+  if (!visible_ && !keys.press) {
+    // The first arrow after the mouse only shows where the focus is.
     visible_ = true;
     return;
   }
+  visible_ = true;
   if (keys.move) {
     std::vector<vx::Rect> rects;
     rects.reserve(buttons.size());

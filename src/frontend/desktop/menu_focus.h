@@ -1,7 +1,8 @@
 // The menus by keyboard and gamepad: a focus that the arrows and the d-pad move between the
 // buttons of the open screen, Enter and the pad's A pressing the focused one as a tap would, and
-// Escape and the pad's B pressing the open screen's way back. The focus shows only while the keys
-// are in use: the mouse hides it again.
+// Escape and the pad's B pressing the open screen's way back. Each screen's focus starts on its
+// first button that can be pressed, so the first Enter presses it at once. The focus shows only
+// while the keys are in use: the mouse hides it again.
 #pragma once
 
 #include <cstddef>

@@ -131,10 +131,11 @@ LitMaterial SceneRenderer::material(const vx::MeshRenderer& renderer) {
   return out;
 }
 
-void SceneRenderer::drawBackdrop(vx::World& world, SceneStats& stats) {
+void SceneRenderer::drawBackdrop(vx::World& world, float sceneScale, SceneStats& stats) {
   GLint viewport[4] = {0, 0, 1, 1};
   glGetIntegerv(GL_VIEWPORT, viewport);
-  const glm::vec2 pixels{static_cast<float>(viewport[2]), static_cast<float>(viewport[3])};
+  const glm::vec2 pixels =
+      glm::vec2(static_cast<float>(viewport[2]), static_cast<float>(viewport[3])) / sceneScale;
   std::vector<BackdropLayer> layers;
   glm::vec3 haze(0.0f);
   sparse_->begin();
@@ -182,7 +183,7 @@ void SceneRenderer::drawBackdrop(vx::World& world, SceneStats& stats) {
   stats.drawCalls += backdrop_->draw(layers);
 }
 
-SceneStats SceneRenderer::draw(vx::World& world, glm::ivec2 framebuffer) {
+SceneStats SceneRenderer::draw(vx::World& world, glm::ivec2 framebuffer, float scale) {
   SceneStats stats;
   const vx::Object* camera = mainCamera(world);
   const SceneView view = camera ? sceneView(*camera, framebuffer) : defaultSceneView(framebuffer);
@@ -222,7 +223,7 @@ SceneStats SceneRenderer::draw(vx::World& world, glm::ivec2 framebuffer) {
   // The backdrop covers every pixel, so only depth needs clearing. Stencil goes with it: clearing
   // the depth half of a packed depth-stencil buffer alone is a slow masked write per pixel.
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  drawBackdrop(world, stats);
+  drawBackdrop(world, scale > 0.0f ? scale : 1.0f, stats);
 
   LitFrame frame;
   frame.viewProjection = viewProjection;

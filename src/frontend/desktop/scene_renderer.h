@@ -38,7 +38,9 @@ class SceneRenderer {
                                                std::string* error);
 
   // Leaves depth testing on and the depth buffer filled; the interface draws after it.
-  SceneStats draw(vx::World& world, glm::ivec2 framebuffer);
+  // `scale` is the share of the screen's resolution `framebuffer` has: the sky is laid out in the
+  // screen's pixels, so that its stars and clouds keep their size and spacing at every scale.
+  SceneStats draw(vx::World& world, glm::ivec2 framebuffer, float scale = 1.0f);
 
   // Draws once, into the current viewport, every shader with every blending and texture kind the
   // scene can use, so that a driver compiling them on first use does so now and not in play.
@@ -57,7 +59,7 @@ class SceneRenderer {
                 const LitFrame& unlit);
   void beginGroup(const LitFrame& frame, Blend blend);
   SceneRenderer(TextureCache& textures, MeshCache& meshes) : textures_(textures), meshes_(meshes) {}
-  void drawBackdrop(vx::World& world, SceneStats& stats);
+  void drawBackdrop(vx::World& world, float sceneScale, SceneStats& stats);
   LitMaterial material(const vx::MeshRenderer& renderer);
   void drawSprites(vx::World& world, const SceneView& view, glm::ivec2 framebuffer,
                    SceneStats& stats);

@@ -4,12 +4,14 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "frontend/desktop/text/ellipsis.h"
 #include "frontend/desktop/text/word_wrap.h"
 #include "frontend/desktop/ui_styles.h"
 #include "frontend/desktop/widget_order.h"
 #include "frontend/desktop/widget_pointer.h"
+#include "platform/ad_network.h"
 #include "platform/object.h"
 #include "platform/widgets.h"
 #include "platform/world.h"
@@ -52,7 +54,23 @@ glm::vec4 buttonTint(const vx::Object& object, const WidgetPointer& pointer, glm
   return colour;
 }
 
+bool overlap(const vx::Rect& a, const vx::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 }  // namespace
+
+vx::Rect noticeBand(const std::vector<vx::Rect>& buttons, glm::vec2 screen, float height) {
+  // From the bottom edge up, the first band of the screen's width that hides no button; the
+  // bottom edge itself when every band would.
+  for (float top = screen.y - height; top >= 0; top -= height / 4) {
+    const vx::Rect band{0, top, screen.x, height};
+    if (std::none_of(buttons.begin(), buttons.end(),
+                     [&](const vx::Rect& button) { return overlap(band, button); }))
+      return band;
+  }
+  return {0, screen.y - height, screen.x, height};
+}
 
 UiFonts UiFonts::load() {
   UiFonts fonts;
@@ -156,8 +174,24 @@ int UiRenderer::draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPoint
   const glm::vec2 screen(framebuffer);
   const float scale = vx::uiScale(screen);
   batch_->begin(framebuffer);
-  for (const vx::Object* object : widgetsInDrawOrder(world))
-    drawWidget(*object, screen, scale, pointer, object == focused);
+  // The adverts lie over everything a frame draws, its labels too (no tutorial word or pause
+  // title shows through an advert).
+  std::vector<const vx::Object*> adverts;
+  std::vector<vx::Rect> buttons;
+  for (const vx::Object* object : widgetsInDrawOrder(world)) {
+    if (!notice.empty() && object->get<vx::Button>()) {
+      const vx::Rect rect = vx::screenRect(*object, screen);
+      // A panel that shields what lies under it is no button a note could hide.
+      if (rect.width < screen.x || rect.height < screen.y) buttons.push_back(rect);
+    }
+    const vx::Object* root = object;
+    while (root->parent()) root = root->parent();
+    if (vx::ads::isAdvertScreen(*root)) {
+      adverts.push_back(object);
+    } else {
+      drawWidget(*object, screen, scale, pointer, object == focused);
+    }
+  }
   const auto drawLabel = [&](const vx::OverlayLabel& label) {
     TextRenderer& renderer = label.style.bold ? *boldText_ : *regularText_;
     const TextStyle style = overlayTextStyle(label.style);
@@ -169,14 +203,15 @@ int UiRenderer::draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPoint
                   style);
   };
   for (const vx::OverlayLabel& label : world.overlay().labels()) drawLabel(label);
+  for (const vx::Object* object : adverts)
+    drawWidget(*object, screen, scale, pointer, object == focused);
   if (!notice.empty()) {
-    // The bottom left corner: clear of the menu's buttons and the run's counters.
     vx::LabelStyle style;
     style.fontSize = std::max(14, static_cast<int>(screen.y * 0.025f));
     style.color = {1.0f, 0.85f, 0.3f, 1.0f};
     style.alignment = vx::TextAlign::MiddleLeft;
     const float height = static_cast<float>(style.fontSize) * 2.0f;
-    drawLabel({{0, screen.y - height, screen.x, height}, std::string(notice), style});
+    drawLabel({noticeBand(buttons, screen, height), std::string(notice), style});
   }
   batch_->end();
   return batch_->drawCalls();

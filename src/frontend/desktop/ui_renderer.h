@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -14,6 +15,7 @@
 #include "frontend/desktop/text/text_renderer.h"
 #include "frontend/desktop/texture_cache.h"
 #include "frontend/desktop/ui/ui_batch.h"
+#include "platform/overlay.h"
 
 namespace vx {
 class Object;
@@ -31,6 +33,10 @@ struct UiFonts {
   std::string error;  // why one is missing
   static UiFonts load();
 };
+
+// Where a short notice across the screen goes: as low as it hides none of `buttons` (screen
+// rectangles), `height` tall.
+vx::Rect noticeBand(const std::vector<vx::Rect>& buttons, glm::vec2 screen, float height);
 
 class UiRenderer {
  public:

@@ -1,16 +1,14 @@
 #include "frontend/headless/headless_runner.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
+#include <memory>
 #include <string>
-#include <system_error>
 
 #include "content/game_scene.h"
 #include "content/run_start.h"
 #include "frontend/autopilot/autopilot.h"
 #include "frontend/headless/console.h"
+#include "frontend/headless/script_input.h"
 #include "frontend/native/exit_signals.h"
 #include "platform/data_folder.h"
 #include "platform/world.h"
@@ -62,11 +60,15 @@ int HeadlessRunner::autoplay(float seconds, std::ostream& out) {
   // It starts from the menu, as a player does, and taps through to the first run.
   game::Autopilot pilot(*world_);
   const auto frames = static_cast<std::int64_t>(std::ceil(seconds / frameTime_ - 1e-4f));
-  for (std::int64_t i = 0; i < frames && !world_->application().quitRequested; ++i) {
+  std::int64_t played = 0;
+  for (; played < frames && !world_->application().quitRequested; ++played) {
     pilot.drive();
     world_->frame(frameTime_);
   }
-  out << "autoplay: " << seconds << " s, seed " << seed_ << "\n" << pilot.describeSummary();
+  // A signal or the game's own quit can end the play early: the summary covers what was played.
+  const double playedSeconds =
+      played == frames ? seconds : static_cast<double>(played) * static_cast<double>(frameTime_);
+  out << "autoplay: " << playedSeconds << " s, seed " << seed_ << "\n" << pilot.describeSummary();
   return 0;
 }
 
@@ -77,29 +79,27 @@ int runHeadless(const LaunchOptions& options, std::ostream& out, std::ostream& e
       return 2;
     }
   }
-  std::ifstream file;
-  if (!options.autoplay && options.script != "-") {
-    // A folder opens as a stream and reads as empty: it would run nothing and report success.
-    std::error_code error;
-    if (std::filesystem::is_directory(options.script, error)) {
-      errors << "vantraxis: the script " << options.script << " is a folder, not a file\n";
-      return 2;
-    }
-    file.open(options.script);
-    if (!file) {
-      errors << "vantraxis: cannot read the script " << options.script << '\n';
+  std::unique_ptr<ScriptInput> script;
+  if (!options.autoplay) {
+    std::string error;
+    script = ScriptInput::open(options.script, error);
+    if (!script) {
+      errors << "vantraxis: " << error << '\n';
       return 2;
     }
   }
   vx::native::catchExitSignals(true);
+  if (script) {
+    vx::native::endOnExitSignal(script->fd());
+    script->answerTo(out);
+  }
   HeadlessRunner runner(options);
   if (!runner.folderInUse().empty()) {
     errors << "vantraxis: " << runner.folderInUse() << '\n';
     return 1;
   }
-  const int code = options.autoplay
-                       ? runner.autoplay(options.seconds, out)
-                       : runner.run(options.script == "-" ? std::cin : file, out, errors);
+  const int code = options.autoplay ? runner.autoplay(options.seconds, out)
+                                    : runner.run(script->stream(), out, errors);
   const int signal = vx::native::exitSignal();
   return signal != 0 ? vx::native::exitCodeFor(signal) : code;
 }

@@ -8,6 +8,9 @@ namespace vx::native {
 // Catches SIGINT, SIGTERM and SIGHUP from now on. With `endInput`, a signal also ends standard
 // input, so a front end blocked reading commands there wakes up and ends too.
 void catchExitSignals(bool endInput);
+// A signal also ends the input read from `fd` (a script in a named pipe, or a terminal opened
+// by name): a read waiting there returns at once, and every later one finds the end.
+void endOnExitSignal(int fd);
 // The signal that asked the game to end, or 0.
 int exitSignal();
 // The exit code of a process ended by that signal: 128 plus its number, as a shell reports it.

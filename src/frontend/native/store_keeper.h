@@ -50,6 +50,9 @@ class StoreKeeper {
   // game's thread.
   [[maybe_unused]] BackgroundWriter* writer_ = nullptr;
   Clock::time_point lastSave_ = Clock::now();
+  // Where saves are written on the game's thread: the wait before the next try, longer after
+  // each refusal.
+  [[maybe_unused]] Clock::duration retryDelay_ = kSaveEvery;
   std::string notice_;
 };
 

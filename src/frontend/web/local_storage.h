@@ -1,5 +1,9 @@
 // The browser's localStorage, item by item. Writes are synchronous: when one returns, the item
 // is in the browser's store, which keeps it across reloads and closed tabs.
+//
+// An item is a string of UTF-16 code units; here it is bytes, each unit or pair as UTF-8 and a
+// lone surrogate as the three bytes it would take, so every item reads back and is copied
+// exactly, NUL and broken pairs included.
 #pragma once
 
 #include <optional>
@@ -8,10 +12,14 @@
 
 namespace vx::web {
 
-// nullopt when the item is absent or the store cannot be read (storage switched off).
-std::optional<std::string> readItem(std::string_view name);
-// False when the browser refused (storage full or switched off).
-bool writeItem(std::string_view name, std::string_view text);
+struct ItemReading {
+  std::optional<std::string> text;  // nullopt: absent, or unreadable when `error` says why
+  std::string error;
+};
+
+ItemReading readItem(std::string_view name);
+// Empty when written; otherwise why the browser refused (storage full or switched off).
+std::string writeItem(std::string_view name, std::string_view text);
 void removeItem(std::string_view name);
 
 }  // namespace vx::web

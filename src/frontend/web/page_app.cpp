@@ -7,6 +7,7 @@
 #include <random>
 
 #include "content/game_scene.h"
+#include "content/resolution_switch.h"
 #include "content/run_start.h"
 #include "frontend/autopilot/autopilot.h"
 #include "frontend/desktop/audio_device.h"
@@ -47,7 +48,8 @@ std::unique_ptr<PageApp> PageApp::create(const desktop::DesktopOptions& options,
   vx::WorldOptions worldOptions;
   worldOptions.seed = options.seed ? *options.seed : freshSeed();
   claimTab();
-  worldOptions.settings = openPageStore(app->storeLog_);
+  app->store_ = std::make_unique<PageStore>(app->storeLog_, secondsNow());
+  worldOptions.settings = app->store_->takeStore();
   app->world_ = std::make_unique<vx::World>(std::move(worldOptions));
   vx::World& world = *app->world_;
   world.log().echoToStderr(vx::LogLevel::Warning);
@@ -60,7 +62,8 @@ std::unique_ptr<PageApp> PageApp::create(const desktop::DesktopOptions& options,
   if (!app->scene_) return nullptr;
   app->interface_ = desktop::UiRenderer::create(*app->textures_, error);
   if (!app->interface_) return nullptr;
-  app->renderScale_ = options.renderScale.value_or(1.0f);
+  app->fixedScale_ = options.renderScale;
+  app->alwaysAuto_ = options.autoRenderScale;
 
   if (!options.mute) {
     vx::World* logTo = &world;
@@ -96,6 +99,8 @@ void PageApp::fitScreen() {
   const vx::SafeInsets insets{sides.x, sides.y, sides.z, sides.w};
   vx::Input& engine = world_->input();
   if (size == screen_ && angle == screenAngle_ && insets == engine.safeInsets) return;
+  // Another number of pixels: what the frames' clock learnt of the old one no longer holds.
+  if (size != screen_) dynamicResolution_.reset();
   screen_ = size;
   screenAngle_ = angle;
   input_.setScale({canvas_->pixelRatio(), size.y});
@@ -145,6 +150,11 @@ void PageApp::frame() {
   const auto start = desktop::FrameClock::Clock::now();
   const double elapsed = std::chrono::duration<double>(start - lastFrame_).count();
   lastFrame_ = start;
+  // The browser calls each frame as the last one is shown: the time between the calls is the
+  // time between pictures.
+  if (framesDrawn_ > 1 && followingFrames() &&
+      dynamicResolution_.frameShown(static_cast<float>(elapsed * 1000.0)))
+    ++scaleChanges_;
   fitScreen();
 
   const desktop::WindowInput in = input_.takeWindowInput();
@@ -180,10 +190,22 @@ void PageApp::frame() {
   }
   sound_->update(world);
 
-  if (!toldLaterTab_ && laterTab()) {
-    toldLaterTab_ = true;
-    showNotice("The game is open in another tab: what happens here is not saved");
-    world.log().warning("another tab of the game opened first; this one does not save");
+  // The claim to save can come back: the tab holding it closed or reloaded.
+  if (const bool later = laterTab(); later != toldLaterTab_) {
+    toldLaterTab_ = later;
+    if (later) {
+      showNotice("The game is open in another tab: what happens here is not saved");
+      world.log().warning("another tab of the game holds the progress; this one does not save");
+    } else {
+      showNotice("");
+      world.log().info("the other tab of the game has gone; this one saves again");
+    }
+  }
+  const double now = secondsNow();
+  store_->tick(world.settings(), world.log(), now);
+  if (std::string notice = store_->notice(now); notice != storeNotice_) {
+    storeNotice_ = std::move(notice);
+    showStoreNotice(storeNotice_);
   }
 
   const bool inMenus = !desktop::runGoing(world);
@@ -192,25 +214,22 @@ void PageApp::frame() {
     offerFullscreen(inMenus);
   }
 
-  // A render scale below 1 draws the scene into a smaller picture stretched over the screen.
-  const glm::ivec2 sceneSize = desktop::scaledSize(screen_, renderScale_);
-  if (renderScale_ < 1 && sceneTarget_.bind(sceneSize)) {
-    scene_->draw(world, sceneSize);
-    sceneTarget_.present(screen_);
-  } else {
-    glViewport(0, 0, screen_.x, screen_.y);
-    scene_->draw(world, screen_);
-  }
+  sceneScale_ = fixedScale_ ? *fixedScale_ : followingFrames() ? dynamicResolution_.scale() : 1.0f;
+  scaledScene_.draw(*scene_, world, screen_, sceneScale_);
   const desktop::WidgetPointer& shown = fingers_.empty() ? mouse_ : fingers_.begin()->second;
   interface_->draw(world, screen_, shown, focus_.shown());
   textures_->collect();
   if (++framesDrawn_ == 1) firstFrameMs_ = emscripten_get_now();
 }
 
+bool PageApp::followingFrames() const {
+  return !fixedScale_ && (alwaysAuto_ || game::autoResolutionOn(world_->settings()));
+}
+
 void PageApp::hidden() {
   input_.loseFocus();
   desktop::pauseIfRunning(*world_);
-  world_->settings().flush();
+  store_->saveNow(world_->settings(), world_->log(), secondsNow());
 }
 
 }  // namespace vx::web

@@ -12,13 +12,15 @@
 
 #include "frontend/desktop/audio_bridge.h"
 #include "frontend/desktop/desktop_options.h"
+#include "frontend/desktop/dynamic_resolution.h"
 #include "frontend/desktop/frame_clock.h"
-#include "frontend/desktop/gl/scene_target.h"
 #include "frontend/desktop/input_mapping.h"
 #include "frontend/desktop/menu_focus.h"
+#include "frontend/desktop/scaled_scene.h"
 #include "frontend/desktop/widget_pointer.h"
 #include "frontend/web/canvas.h"
 #include "frontend/web/page_input.h"
+#include "frontend/web/page_store.h"
 #include "frontend/web/tilt_fallback.h"
 #include "platform/log.h"
 
@@ -61,6 +63,11 @@ class PageApp {
   // start of the page's loading).
   int framesDrawn() const { return framesDrawn_; }
   double firstFrameMs() const { return firstFrameMs_; }
+  // The share of the screen's resolution the 3D scene was last drawn at, whether the frames'
+  // clock chooses it, and how often that choice has changed.
+  float renderScale() const { return sceneScale_; }
+  bool renderScaleAuto() const { return followingFrames(); }
+  int renderScaleChanges() const { return scaleChanges_; }
 
  private:
   PageApp() = default;
@@ -70,14 +77,21 @@ class PageApp {
 
   std::unique_ptr<Canvas> canvas_;
   vx::Log storeLog_;
+  std::unique_ptr<PageStore> store_;
+  std::string storeNotice_;  // what the store's corner shows
   std::unique_ptr<vx::World> world_;
   std::unique_ptr<desktop::TextureCache> textures_;
   std::unique_ptr<desktop::MeshCache> meshes_;
   std::unique_ptr<desktop::SceneRenderer> scene_;
   std::unique_ptr<desktop::UiRenderer> interface_;
-  // The 3D scene's share of the canvas's resolution (the page address's render-scale).
-  float renderScale_ = 1;
-  desktop::SceneTarget sceneTarget_;
+  // The 3D scene's share of the canvas's resolution: the page address's render-scale, else
+  // chosen by the frames' clock (with render-scale=auto, or while the settings screen says AUTO).
+  std::optional<float> fixedScale_;
+  bool alwaysAuto_ = false;
+  desktop::DynamicResolution dynamicResolution_;
+  bool followingFrames() const;
+  desktop::ScaledScene scaledScene_;
+  float sceneScale_ = 1;  // the last frame's
   std::unique_ptr<vx::AudioDevice> audio_;
   std::unique_ptr<desktop::AudioBridge> sound_;
   std::unique_ptr<game::Autopilot> autopilot_;
@@ -94,6 +108,7 @@ class PageApp {
   glm::ivec2 screen_{0};
   int screenAngle_ = 0;
   int framesDrawn_ = 0;
+  int scaleChanges_ = 0;
   double firstFrameMs_ = 0;
   bool toldLaterTab_ = false;
   bool offeringFullscreen_ = true;

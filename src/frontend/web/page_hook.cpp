@@ -74,7 +74,10 @@ std::string pageState(PageApp& app) {
       << ",\"screen\":[" << input.screenWidth << ',' << input.screenHeight << "],\"orientation\":\""
       << orientationName(input.orientation) << "\",\"acceleration\":[" << input.acceleration.x
       << ',' << input.acceleration.y << ',' << input.acceleration.z
-      << "],\"touches\":" << input.touches.size() << ",\"laterTab\":" << flag(laterTab());
+      << "],\"touches\":" << input.touches.size() << ",\"laterTab\":" << flag(laterTab())
+      << ",\"renderScale\":" << app.renderScale()
+      << ",\"renderScaleAuto\":" << flag(app.renderScaleAuto())
+      << ",\"renderScaleChanges\":" << app.renderScaleChanges();
   const vx::Object* shipObject = world.findWithTag("Player");
   const game::Player* ship = shipObject ? shipObject->get<game::Player>() : nullptr;
   if (ship) {

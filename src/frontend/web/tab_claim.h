@@ -1,14 +1,14 @@
 // Two tabs of the game share one browser store, and the later tab's saves would undo the
-// earlier one's. The tabs of the page greet each other when they open; a tab that hears from
-// one opened before it knows it is the later one.
+// earlier one's. One tab at a time holds the claim to save; the others wait for it, and the claim
+// passes to one of them when the tab holding it closes or reloads.
 #pragma once
 
 namespace vx::web {
 
-// Starts listening and greets the tabs already open. Call once, early.
+// Asks for the claim, or to wait for it. Call once, early.
 void claimTab();
-// True once a tab opened earlier has answered. Greetings take a moment: a tab opened while
-// another runs learns it well before it could have anything to save.
+// True while another tab holds the claim. The browser answers within moments of the page's
+// start, well before a tab could have anything to save.
 bool laterTab();
 
 }  // namespace vx::web

@@ -34,6 +34,18 @@ TEST(DesktopOptions, ReadsEveryOptionWithTheValueAfterItOrAfterAnEqualsSign) {
   EXPECT_EQ(o.ads, vx::ads::FillPolicy::Never);
 }
 
+TEST(DesktopOptions, RenderScaleAutoFollowsTheFramesAndTheLastScaleGivenWins) {
+  const ParsedDesktopOptions automatic = parse({"--render-scale", "0.5", "--render-scale=auto"});
+  ASSERT_TRUE(automatic.ok()) << automatic.error;
+  EXPECT_TRUE(automatic.options.autoRenderScale);
+  EXPECT_FALSE(automatic.options.renderScale.has_value());
+  const ParsedDesktopOptions fixed = parse({"--render-scale", "auto", "--render-scale", "0.7"});
+  ASSERT_TRUE(fixed.ok()) << fixed.error;
+  EXPECT_FALSE(fixed.options.autoRenderScale);
+  EXPECT_EQ(fixed.options.renderScale, 0.7f);
+  EXPECT_FALSE(parse({}).options.autoRenderScale);
+}
+
 TEST(DesktopOptions, WithNoArgumentsOpensAWindowedButtonGameWithAFreshSeed) {
   const ParsedDesktopOptions parsed = parse({});
   ASSERT_TRUE(parsed.ok());
@@ -61,6 +73,7 @@ TEST(DesktopOptions, RefusesMalformedValuesUnknownOptionsAndAScreenshotWithoutFr
       {"--render-scale", "1.5"},
       {"--render-scale", "half"},
       {"--render-scale", "0.5x"},
+      {"--render-scale", "Auto"},
       {"--ads", "sometimes"},
       {"--ads"},
       {"--screenshot", "a.png"},

@@ -14,6 +14,7 @@
 #include "content/game_scene.h"
 #include "frontend/desktop/gl/screenshot.h"
 #include "frontend/desktop/mesh_cache.h"
+#include "frontend/desktop/scaled_scene.h"
 #include "frontend/desktop/scene_renderer.h"
 #include "frontend/desktop/texture_cache.h"
 #include "frontend/desktop/ui_renderer.h"
@@ -69,9 +70,10 @@ class DrawnScreens : public ::testing::TestWithParam<glm::ivec2> {
     EXPECT_NE(object, nullptr) << name << " is not on screen";
     return object ? vx::screenRect(*object, screen()) : vx::Rect{};
   }
-  Image render(const std::string& name, const vx::Object* focused = nullptr) {
-    glViewport(0, 0, size_.x, size_.y);
-    scene_->draw(world_, size_);
+  // With the 3D scene at `sceneScale` of the window's resolution.
+  Image render(const std::string& name, const vx::Object* focused = nullptr,
+               float sceneScale = 1.0f) {
+    scaled_.draw(*scene_, world_, size_, sceneScale);
     interface_->draw(world_, size_, pointer_, focused);
     Image shot = readFramebuffer(size_.x, size_.y);
     if (const char* folder = std::getenv("VX_SHOTS")) {
@@ -90,6 +92,7 @@ class DrawnScreens : public ::testing::TestWithParam<glm::ivec2> {
   std::unique_ptr<MeshCache> meshes_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> interface_;
+  ScaledScene scaled_;
   WidgetPointer pointer_;
 };
 

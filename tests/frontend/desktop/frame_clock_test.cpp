@@ -17,6 +17,13 @@ TEST(FrameClock, StepsOncePerSixtiethAndCarriesPartsOfAStepOver) {
   EXPECT_NEAR(total, 60, 1);  // a second of a 144 Hz display
 }
 
+TEST(FrameClock, TheFirstFrameStepsOnceHoweverLittleTimeHasPassed) {
+  FrameClock clock;
+  EXPECT_EQ(clock.stepsFor(0.0), 1);
+  EXPECT_EQ(clock.stepsFor(0.0), 0);
+  EXPECT_EQ(clock.stepsFor(1.0 / 60), 1);
+}
+
 TEST(FrameClock, ADisplayJustFasterThanSixtyNeverSkipsAStep) {
   FrameClock clock;
   for (int i = 0; i < 600; ++i) EXPECT_EQ(clock.stepsFor(0.99 / 60), 1) << i;

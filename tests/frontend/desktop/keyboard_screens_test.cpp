@@ -92,9 +92,8 @@ TEST_P(KeyboardScreens, TheHowToScreenListsTheKeysBetweenItsTipsAndItsWayBack) {
 }
 
 TEST_P(KeyboardScreens, TheControlChoiceSaysWhatTiltMeansHereClearOfItsButtons) {
-  key(std::nullopt, true);  // shows the focus on PLAY
-  key(std::nullopt, true);  // PLAY
-  key(std::nullopt, true);  // the first galaxy
+  key(std::nullopt, true);  // PLAY, the menu's default
+  key(std::nullopt, true);  // the first galaxy, the map's
   ASSERT_NE(shownNamed("ControlPanel"), nullptr);
   render("control-choice");
   const vx::Rect whole{0, 0, screen().x, screen().y};
@@ -141,7 +140,7 @@ TEST_P(KeyboardScreens, TheFirstGamesWeaponPointersSayWhichKeyToHoldOnScreen) {
   }
 }
 
-TEST_P(KeyboardScreens, ALockedButtonSaysWhyJustUnderItOnScreen) {
+TEST_P(KeyboardScreens, ALockedButtonSaysWhyOnScreenHidingNoOtherButton) {
   key(FocusMove::Down);
   key(FocusMove::Down);
   key(FocusMove::Down);
@@ -152,8 +151,10 @@ TEST_P(KeyboardScreens, ALockedButtonSaysWhyJustUnderItOnScreen) {
   const vx::Rect note = rectOf("RefusalNote");
   const vx::Rect button = rectOf("UpgradesButton");
   EXPECT_TRUE(inside(note, {0, 0, screen().x, screen().y}));
-  EXPECT_GE(note.y, button.y + button.height - 1);
-  EXPECT_LT(note.y, button.y + button.height * 2);
+  // EXIT is under it and SHIPS over it: the note covers the shop's own button.
+  EXPECT_TRUE(overlap(note, button));
+  for (const char* other : {"ShipsButton", "ExitButton", "PlayButton"})
+    EXPECT_FALSE(overlap(note, rectOf(other))) << other;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, KeyboardScreens,

@@ -143,6 +143,16 @@ TEST_P(KeyboardMenus, FromTheMainMenuIntoATiltRunWithoutTheMouse) {
   EXPECT_TRUE(world.findWithTag("Player")->get<game::Player>()->ButtonOrTilt);
 }
 
+TEST_P(KeyboardMenus, TheFirstEnterOnEachScreenPressesItsDefaultAtOnce) {
+  enter();
+  ASSERT_TRUE(shown("GalaxyMap")) << "the main menu's first Enter was lost";
+  enter();
+  ASSERT_TRUE(shown("ControlPanel")) << "the map's first Enter did not start the open galaxy";
+  enter();
+  EXPECT_FALSE(shown("ControlPanel"));
+  EXPECT_TRUE(runGoing(world));
+}
+
 TEST_P(KeyboardMenus, EveryQuietScreenOpensByEnterAndClosesByEscape) {
   key(FocusMove::Down);
   for (const char* button :

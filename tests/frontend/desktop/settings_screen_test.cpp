@@ -40,8 +40,9 @@ class SettingsScreen : public DrawnScreens {
 
 TEST_P(SettingsScreen, TheVolumesSitUnderTheirSwitchesClearOfEverythingElse) {
   render("settings");
-  const char* parts[] = {"Title",         "MusicSwitch", "MusicVolume", "EffectsSwitch",
-                         "EffectsVolume", "ShakeSwitch", "Note",        "BackButton"};
+  const char* parts[] = {"Title",         "MusicSwitch",      "MusicVolume",
+                         "EffectsSwitch", "EffectsVolume",    "ShakeSwitch",
+                         "Note",          "ResolutionSwitch", "BackButton"};
   for (const char* part : parts) {
     const vx::Rect r = partOf(part);
     EXPECT_TRUE(inside(r, whole())) << part;

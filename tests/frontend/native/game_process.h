@@ -96,6 +96,25 @@ class GameProcess {
     if (WIFEXITED(*status_)) return WEXITSTATUS(*status_);
     return WIFSIGNALED(*status_) ? 128 + WTERMSIG(*status_) : -1;
   }
+  // As wait(), but gives up after `timeout` (nullopt: still running).
+  std::optional<int> waitWithin(std::chrono::milliseconds timeout) {
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    while (!status_) {
+      int status = 0;
+      const pid_t done = waitpid(pid_, &status, WNOHANG);
+      if (done == pid_) {
+        status_ = status;
+      } else if (done < 0) {
+        status_ = -1;
+      } else if (std::chrono::steady_clock::now() >= until) {
+        return std::nullopt;
+      } else {
+        drain();
+        usleep(10000);
+      }
+    }
+    return wait();
+  }
   // True when it ended by itself rather than being killed by a signal.
   bool exitedNormally() const { return status_ && WIFEXITED(*status_); }
   const std::string& output() const { return out_; }
