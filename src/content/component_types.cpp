@@ -7,6 +7,7 @@
 #include "content/bomb_bursts.h"
 #include "content/bomb_flash.h"
 #include "content/chase_framing.h"
+#include "content/clear_of_banner.h"
 #include "content/death_cause_line.h"
 #include "content/hit_flash.h"
 #include "content/landscape_columns.h"
@@ -16,6 +17,7 @@
 #include "content/objectives_panel_placement.h"
 #include "content/panel_closer.h"
 #include "content/press_refusal.h"
+#include "content/resolution_switch.h"
 #include "content/restart_screen_view.h"
 #include "content/revive_ring.h"
 #include "content/revived_view.h"
@@ -227,6 +229,7 @@ void registerComponentTypes(vx::ComponentTypes& types) {
   types.add<BombBursts>();
   types.add<BombFlash>();
   types.add<ChaseFraming>();
+  types.add<ClearOfBanner>();
   types.add<DeathCauseLine>();
   types.add<HitFlash>();
   types.add<LandscapeColumns>();
@@ -237,6 +240,7 @@ void registerComponentTypes(vx::ComponentTypes& types) {
   types.add<PanelCloser>();
   types.add<RefusalNote>();
   types.add<PressRefusal>();
+  types.add<ResolutionSwitch>();
   types.add<RestartScreenView>();
   types.add<ReviveRing>();
   types.add<RevivedView>();
