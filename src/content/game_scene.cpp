@@ -6,6 +6,7 @@
 #include "content/camera_controls_content.h"
 #include "content/chase_framing.h"
 #include "content/colour_effects_content.h"
+#include "content/component_types.h"
 #include "content/device_controls_content.h"
 #include "content/interface_content.h"
 #include "content/loader_scene.h"
@@ -88,6 +89,7 @@ void buildGameScene(vx::World& world) {
 void registerScenes(vx::World& world) {
   world.scenes().add(kLoaderSceneIndex, kLoaderSceneName, buildLoaderScene);
   world.scenes().add(kGameSceneIndex, "Game", buildGameScene);
+  registerComponentTypes(world.componentTypes());
 }
 
 }  // namespace game

@@ -20,13 +20,8 @@ namespace game {
 
 namespace {
 
-using kit::backdrop;
-using kit::childText;
-using kit::kKryptoniteColour;
-using kit::kStarColour;
-using kit::kWhite;
-using kit::Place;
-using kit::widget;
+// The screens are written in the widget kit's words.
+using namespace kit;
 
 const vx::Color kScreenShade = vx::Color::fromBytes(4, 6, 20, 235);
 const vx::Color kCardColour = vx::Color::fromBytes(14, 22, 56, 250);
@@ -34,7 +29,6 @@ const vx::Color kTiltColour = vx::Color::fromBytes(30, 110, 200, 235);
 const vx::Color kButtonsColour = vx::Color::fromBytes(150, 70, 30, 235);
 const vx::Color kVideoColour = vx::Color::fromBytes(40, 150, 80, 240);
 const vx::Color kMenuColour = vx::Color::fromBytes(60, 64, 110, 240);
-using kit::kSoftWhite;
 
 constexpr float kLaunchSoundSeconds = 3;
 

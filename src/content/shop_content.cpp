@@ -26,14 +26,8 @@ namespace game {
 
 namespace {
 
-using kit::backdrop;
-using kit::childText;
-using kit::kKryptoniteColour;
-using kit::kStarColour;
-using kit::kWhite;
-using kit::label;
-using kit::Place;
-using kit::widget;
+// The screens are written in the widget kit's words.
+using namespace kit;
 
 const vx::Color kBuyColour = vx::Color::fromBytes(46, 170, 96, 240);
 const vx::Color kChooseColour = vx::Color::fromBytes(40, 116, 220, 240);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/object.h"
+#include "platform/value.h"
 #include "platform/widgets.h"
 #include "platform/world.h"
 
@@ -64,6 +65,19 @@ const char* stageName(const AdvertState& advert) {
       return "loaded";
     case Stage::Showing:
       return "showing";
+  }
+  return "";
+}
+
+// Where a banner shows: "at offset 1", "at top" or "at bottom".
+std::string placementName(const BannerPlacement& placement) {
+  switch (placement.position) {
+    case BannerPosition::Custom:
+      return "at offset " + formatFloat(static_cast<float>(placement.offset));
+    case BannerPosition::Top:
+      return "at top";
+    case BannerPosition::Bottom:
+      return "at bottom";
   }
   return "";
 }
@@ -162,7 +176,10 @@ bool Advert::isDisposed() const { return state_->disposed; }
 int Advert::timesShown() const { return state_->shows; }
 
 std::string Advert::summary() const {
-  return std::string(kindName(state_->kind)) + " " + state_->placementId + " " + stageName(*state_);
+  std::string text =
+      std::string(kindName(state_->kind)) + " " + state_->placementId + " " + stageName(*state_);
+  if (state_->kind == Kind::Banner && isShowing()) text += " " + placementName(state_->placement);
+  return text;
 }
 
 bool Advert::showFullScreen() {

@@ -97,7 +97,7 @@ class Advert {
   bool isDisposed() const;
   // How many times it went on screen.
   int timesShown() const;
-  // A short summary for the console: kind, placement and state.
+  // A short summary for the console: kind, placement id and state, and where a banner shows.
   std::string summary() const;
 
  protected:

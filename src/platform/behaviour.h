@@ -39,6 +39,8 @@ VX_PLAIN_CODEC(std::int32_t, Int)
 VX_PLAIN_CODEC(float, Float)
 VX_PLAIN_CODEC(std::string, String)
 VX_PLAIN_CODEC(Vec3, Vector)
+VX_PLAIN_CODEC(Vec2, Vector2)
+VX_PLAIN_CODEC(Color, Color)
 #undef VX_PLAIN_CODEC
 
 template <>
@@ -117,6 +119,24 @@ class TypeBuilder {
         Codec::remap(static_cast<T&>(c).*member, map);
       };
     }
+    info_.fields.push_back(std::move(info));
+    return *this;
+  }
+
+  // A public field that lives inside another member (a material's colour, a named colour),
+  // read and written through the two functions.
+  template <class V, class Get, class Set>
+  TypeBuilder& property(std::string fieldName, Get read, Set write) {
+    using Codec = ValueCodec<V>;
+    FieldInfo info;
+    info.name = std::move(fieldName);
+    info.kind = Codec::kind;
+    info.get = [read](const Component& c) {
+      return Codec::encode(V(read(static_cast<const T&>(c))));
+    };
+    info.set = [write](Component& c, const Value& v) {
+      write(static_cast<T&>(c), Codec::decode(v));
+    };
     info_.fields.push_back(std::move(info));
     return *this;
   }

@@ -1,10 +1,12 @@
 #include "platform/value.h"
 
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "platform/object.h"
@@ -29,6 +31,10 @@ std::string_view kindName(ValueKind kind) {
       return "vector";
     case ValueKind::Object:
       return "object";
+    case ValueKind::Vector2:
+      return "vector2";
+    case ValueKind::Color:
+      return "colour";
   }
   return "?";
 }
@@ -51,6 +57,19 @@ std::string formatFloat(float value) {
   return buffer;
 }
 
+namespace {
+
+std::string formatTuple(std::initializer_list<float> parts) {
+  std::string text = "(";
+  for (const float part : parts) {
+    if (text.size() > 1) text += ", ";
+    text += formatFloat(part);
+  }
+  return text + ")";
+}
+
+}  // namespace
+
 std::string formatValue(const Value& value) {
   switch (kindOf(value)) {
     case ValueKind::Void:
@@ -65,7 +84,15 @@ std::string formatValue(const Value& value) {
       return std::get<std::string>(value);
     case ValueKind::Vector: {
       const Vec3 v = std::get<Vec3>(value);
-      return "(" + formatFloat(v.x) + ", " + formatFloat(v.y) + ", " + formatFloat(v.z) + ")";
+      return formatTuple({v.x, v.y, v.z});
+    }
+    case ValueKind::Vector2: {
+      const Vec2 v = std::get<Vec2>(value);
+      return formatTuple({v.x, v.y});
+    }
+    case ValueKind::Color: {
+      const Color c = std::get<Color>(value);
+      return formatTuple({c.r, c.g, c.b, c.a});
     }
     case ValueKind::Object: {
       const Object* object = std::get<ObjectRef>(value).get();
@@ -111,18 +138,20 @@ std::string_view trim(std::string_view text) {
   return text;
 }
 
-std::optional<Vec3> parseVector(std::string_view text) {
+// "(a, b, ...)" with exactly N numbers.
+template <std::size_t N>
+std::optional<std::array<float, N>> parseTuple(std::string_view text) {
   text = trim(text);
   if (text.size() < 2 || text.front() != '(' || text.back() != ')') return std::nullopt;
   text = text.substr(1, text.size() - 2);
-  Vec3 result{};
-  for (int i = 0; i < 3; ++i) {
+  std::array<float, N> result{};
+  for (std::size_t i = 0; i < N; ++i) {
     const std::size_t comma = text.find(',');
-    if ((i < 2) != (comma != std::string_view::npos)) return std::nullopt;
-    const auto component = parseFloat(trim(text.substr(0, comma)));
-    if (!component) return std::nullopt;
-    result[i] = *component;
-    text = i < 2 ? text.substr(comma + 1) : std::string_view{};
+    if ((i + 1 < N) != (comma != std::string_view::npos)) return std::nullopt;
+    const auto part = parseFloat(trim(text.substr(0, comma)));
+    if (!part) return std::nullopt;
+    result[i] = *part;
+    text = i + 1 < N ? text.substr(comma + 1) : std::string_view{};
   }
   return result;
 }
@@ -146,9 +175,15 @@ std::optional<Value> parseValue(std::string_view text, ValueKind kind) {
     case ValueKind::String:
       return Value{std::string(text)};
     case ValueKind::Vector:
-      if (auto v = parseVector(text)) return Value{*v};
+      if (auto v = parseTuple<3>(text)) return Value{Vec3((*v)[0], (*v)[1], (*v)[2])};
       return std::nullopt;
     case ValueKind::Object:
+      return std::nullopt;
+    case ValueKind::Vector2:
+      if (auto v = parseTuple<2>(text)) return Value{Vec2((*v)[0], (*v)[1])};
+      return std::nullopt;
+    case ValueKind::Color:
+      if (auto v = parseTuple<4>(text)) return Value{Color{(*v)[0], (*v)[1], (*v)[2], (*v)[3]}};
       return std::nullopt;
   }
   return std::nullopt;

@@ -17,16 +17,19 @@ class Object;
 
 using ObjectRef = Ref<Object>;
 
-// Void (an operation that returns nothing), then the field kinds.
-using Value = std::variant<std::monostate, bool, std::int32_t, float, std::string, Vec3, ObjectRef>;
+// Void (an operation that returns nothing), then the field kinds. Flat vectors (a texture's
+// offset and tiling) and colours come last, so the kinds before them keep their numbers.
+using Value = std::variant<std::monostate, bool, std::int32_t, float, std::string, Vec3, ObjectRef,
+                           Vec2, Color>;
 
-enum class ValueKind { Void, Bool, Int, Float, String, Vector, Object };
+enum class ValueKind { Void, Bool, Int, Float, String, Vector, Object, Vector2, Color };
 
 ValueKind kindOf(const Value& value);
 std::string_view kindName(ValueKind kind);
 
 // true/false; decimal integers; the shortest float text that reads back to the same float;
-// vectors as (x, y, z); strings as they are; objects by name, or null.
+// vectors as (x, y, z) or (x, y); colours as (r, g, b, a); strings as they are; objects by
+// name, or null.
 std::string formatValue(const Value& value);
 std::string formatFloat(float value);
 

@@ -11,6 +11,7 @@
 
 #include "platform/ad_fill.h"
 #include "platform/application.h"
+#include "platform/component_types.h"
 #include "platform/contacts.h"
 #include "platform/haptics.h"
 #include "platform/input.h"
@@ -125,6 +126,8 @@ class World {
   Contacts& contacts() { return contacts_; }
   Scheduler& scheduler() { return scheduler_; }
   Scenes& scenes() { return scenes_; }
+  ComponentTypes& componentTypes() { return componentTypes_; }
+  const ComponentTypes& componentTypes() const { return componentTypes_; }
   Application& application() { return application_; }
   // What the front end asks of the advertising network; set before the first scene loads.
   ads::FillRules& adFill() { return adFill_; }
@@ -156,6 +159,7 @@ class World {
   Scheduler scheduler_{time_};
   Contacts contacts_;
   Scenes scenes_;
+  ComponentTypes componentTypes_;
   Application application_;
   ads::FillRules adFill_;
   std::function<void(World&)> drawHook_;

@@ -51,6 +51,11 @@ TEST(ValueText, EveryKindPrintsAndReadsTheSameForm) {
   EXPECT_EQ(formatValue(Value{Vec3(150, -300, 35)}), "(150, -300, 35)");
   EXPECT_EQ(formatValue(Value{std::string("Music Off.")}), "Music Off.");
   EXPECT_EQ(formatValue(Value{ObjectRef()}), "null");
+  EXPECT_EQ(formatValue(Value{Vec2(0.25f, -3)}), "(0.25, -3)");
+  EXPECT_EQ(formatValue(Value{Color{1, 0.5f, 0, 1}}), "(1, 0.5, 0, 1)");
+  EXPECT_EQ(std::get<Vec2>(*parseValue("( 0.5,2 )", ValueKind::Vector2)), Vec2(0.5f, 2));
+  EXPECT_EQ(std::get<Color>(*parseValue("(1, 0.5, 0, 1)", ValueKind::Color)),
+            (Color{1, 0.5f, 0, 1}));
   EXPECT_EQ(std::get<Vec3>(*parseValue("(1.5, -2,3)", ValueKind::Vector)), Vec3(1.5f, -2, 3));
   EXPECT_EQ(std::get<bool>(*parseValue("false", ValueKind::Bool)), false);
 }
@@ -60,11 +65,20 @@ TEST(ValueText, RejectsTextThatDoesNotFitItsKind) {
     const char* text;
     ValueKind kind;
   };
-  const Case cases[] = {{"yes", ValueKind::Bool},      {"1.5", ValueKind::Int},
-                        {"12abc", ValueKind::Int},     {"99999999999", ValueKind::Int},
-                        {"", ValueKind::Float},        {"1e999", ValueKind::Float},
-                        {"(1, 2)", ValueKind::Vector}, {"(1, 2, 3, 4)", ValueKind::Vector},
-                        {"1, 2, 3", ValueKind::Vector}};
+  const Case cases[] = {{"yes", ValueKind::Bool},
+                        {"1.5", ValueKind::Int},
+                        {"12abc", ValueKind::Int},
+                        {"99999999999", ValueKind::Int},
+                        {"", ValueKind::Float},
+                        {"1e999", ValueKind::Float},
+                        {"(1, 2)", ValueKind::Vector},
+                        {"(1, 2, 3, 4)", ValueKind::Vector},
+                        {"1, 2, 3", ValueKind::Vector},
+                        {"(1, 2, 3)", ValueKind::Vector2},
+                        {"(1)", ValueKind::Vector2},
+                        {"(1, 2, 3)", ValueKind::Color},
+                        {"(1, 2, 3, 4, 5)", ValueKind::Color},
+                        {"(1, 2, x, 4)", ValueKind::Color}};
   for (const Case& c : cases) EXPECT_FALSE(parseValue(c.text, c.kind)) << c.text;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view kInputUsage =
     "input tilt X | input key down|up KEY | input axis NAME VALUE | "
-    "input touch began|moved|ended ID X Y";
+    "input touch began|moved|ended ID X Y | input orientation portrait|landscape";
 
 float number(const CommandContext& ctx, std::string_view word) {
   return std::get<float>(readArgument(ctx.world, word, vx::ValueKind::Float));
@@ -61,6 +61,24 @@ void touch(CommandContext& ctx) {
   held->position = event.position;
 }
 
+// Turns the screen as a phone turns in the hand: the orientation first, so whoever hears of the
+// resize reads the new one, and the long side where the orientation puts it.
+void orientation(CommandContext& ctx) {
+  ctx.expectArgs(2, kInputUsage);
+  vx::Input& input = ctx.world.input();
+  const int shortSide = std::min(input.screenWidth, input.screenHeight);
+  const int longSide = std::max(input.screenWidth, input.screenHeight);
+  if (ctx.args[1] == "portrait") {
+    input.orientation = vx::Orientation::Portrait;
+    ctx.world.resizeScreen(shortSide, longSide);
+  } else if (ctx.args[1] == "landscape") {
+    input.orientation = vx::Orientation::LandscapeLeft;
+    ctx.world.resizeScreen(longSide, shortSide);
+  } else {
+    throw ScriptError("input orientation takes portrait or landscape, not '" + ctx.args[1] + "'");
+  }
+}
+
 void input(CommandContext& ctx) {
   if (ctx.args.empty()) ctx.expectArgs(1, kInputUsage);
   const std::string& what = ctx.args[0];
@@ -74,8 +92,10 @@ void input(CommandContext& ctx) {
     ctx.world.input().setAxis(ctx.args[1], number(ctx, ctx.args[2]));
   } else if (what == "touch") {
     touch(ctx);
+  } else if (what == "orientation") {
+    orientation(ctx);
   } else {
-    throw ScriptError("unknown input '" + what + "' (tilt, key, axis or touch)");
+    throw ScriptError("unknown input '" + what + "' (tilt, key, axis, touch or orientation)");
   }
 }
 

@@ -10,6 +10,7 @@
 #include "frontend/headless/object_path.h"
 #include "platform/camera.h"
 #include "platform/component.h"
+#include "platform/component_types.h"
 #include "platform/drawn_bounds.h"
 #include "platform/input_actions.h"
 #include "platform/object.h"
@@ -181,9 +182,18 @@ vx::Component& namedComponent(const CommandContext& ctx) {
   return component(ctx.object(path->object), path->component);
 }
 
+void add(CommandContext& ctx) {
+  ctx.expectArgs(2, "add OBJ Component");
+  vx::Object& object = ctx.object(ctx.args[0]);
+  if (!ctx.world.componentTypes().attach(object, ctx.args[1])) {
+    throw ScriptError("no component type '" + ctx.args[1] + "' is registered");
+  }
+}
+
 }  // namespace
 
 void addMemberCommands(CommandTable& table) {
+  table["add"] = add;
   table["get"] = get;
   table["set"] = set;
   table["call"] = call;

@@ -1,4 +1,5 @@
-// Operations of the game scene that the console reaches by name, in the running game.
+// Operations and render attributes of the game scene that the console reaches by name, in the
+// running game, and components attached to it by name.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -49,6 +50,42 @@ TEST(GameOperations, TheStageRefresherInTheSceneTakesItsCallAndLaysNothingFromAn
           "call StageRefresher.RefreshStage.InstaniateNewStage\n"
           "step 1\n");
   EXPECT_NE(out.find("StageRefresher.RefreshStage.LevelSides = []"), std::string::npos) << out;
+}
+
+TEST(GameOperations, TheStarFieldsEmissionColourIsReadAndChangesWhenItsColourIsRedrawn) {
+  const std::string out =
+      run("step 2\n"
+          "get StarField.MeshRenderer._EmisColor\n"
+          "call StarField.Stars.ChangeColor\n"
+          "get StarField.MeshRenderer._EmisColor\n");
+  const std::string before = "StarField.MeshRenderer._EmisColor = (0.47058824, 0.627451, 1, 1)\n";
+  ASSERT_EQ(out.rfind(before, 0), 0u) << out;
+  const std::string after = out.substr(before.size());
+  EXPECT_EQ(after.rfind("StarField.MeshRenderer._EmisColor = (", 0), 0u) << out;
+  EXPECT_NE(after.substr(after.find('=')), before.substr(before.find('='))) << out;
+}
+
+TEST(GameOperations, TheBannerShowsAtOffsetOneAfterLoadingAndAtTheBottomAfterATurn) {
+  EXPECT_EQ(run("step 120\n"
+                "get ZetAdsManager.ZetAdsManager.adView\n"
+                "input orientation landscape\n"
+                "get ZetAdsManager.ZetAdsManager.adView\n"),
+            "ZetAdsManager.ZetAdsManager.adView = banner 738214509263841_615390284716253 showing "
+            "at offset 1\n"
+            "ZetAdsManager.ZetAdsManager.adView = banner 738214509263841_615390284716253 showing "
+            "at bottom\n");
+}
+
+TEST(GameOperations, TheOlderShipControllerInNoSceneCanBeAttachedAndSetsItselfUp) {
+  EXPECT_EQ(run("step 2\n"
+                "add Player OldPlayer\n"
+                "get Player.OldPlayer.dead\n"
+                "step 1\n"
+                "get Player.OldPlayer.dead\n"
+                "get Player.OldPlayer.controller\n"),
+            "Player.OldPlayer.dead = true\n"
+            "Player.OldPlayer.dead = false\n"
+            "Player.OldPlayer.controller = UIManager\n");
 }
 
 }  // namespace
