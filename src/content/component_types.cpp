@@ -17,6 +17,8 @@
 #include "content/objectives_panel_placement.h"
 #include "content/panel_closer.h"
 #include "content/press_refusal.h"
+#include "content/refused_look.h"
+#include "content/replay_offer.h"
 #include "content/resolution_switch.h"
 #include "content/restart_screen_view.h"
 #include "content/revive_ring.h"
@@ -26,10 +28,12 @@
 #include "content/screen_shake_switch.h"
 #include "content/shield_guard.h"
 #include "content/ship_model_choice.h"
+#include "content/ship_vibration.h"
 #include "content/shop_labels.h"
 #include "content/short_lived.h"
 #include "content/showcase_stage.h"
 #include "content/steering_button.h"
+#include "content/vibration_switch.h"
 #include "content/volume_slider.h"
 #include "core/barrier.h"
 #include "core/game_controller.h"
@@ -240,6 +244,8 @@ void registerComponentTypes(vx::ComponentTypes& types) {
   types.add<PanelCloser>();
   types.add<RefusalNote>();
   types.add<PressRefusal>();
+  types.add<RefusedLook>();
+  types.add<ReplayOffer>();
   types.add<ResolutionSwitch>();
   types.add<RestartScreenView>();
   types.add<ReviveRing>();
@@ -249,11 +255,13 @@ void registerComponentTypes(vx::ComponentTypes& types) {
   types.add<ScreenShakeSwitch>();
   types.add<ShieldGuard>();
   types.add<ShipModelChoice>();
+  types.add<ShipVibration>();
   types.add<StarsOwnedLabel>();
   types.add<ShownShipLabel>();
   types.add<ShortLived>();
   types.add<ShowcaseStage>();
   types.add<SteeringButton>();
+  types.add<VibrationSwitch>();
   types.add<VolumeSlider>();
 }
 
