@@ -17,13 +17,13 @@
 #include "content/game_scene.h"
 #include "content/run_start.h"
 #include "frontend/desktop/gl/screenshot.h"
-#include "frontend/desktop/mesh_cache.h"
-#include "frontend/desktop/scaled_scene.h"
-#include "frontend/desktop/scene_renderer.h"
-#include "frontend/desktop/texture_cache.h"
-#include "frontend/desktop/ui_renderer.h"
-#include "frontend/desktop/widget_pointer.h"
 #include "frontend/desktop/window.h"
+#include "frontend/screen/mesh_cache.h"
+#include "frontend/screen/scaled_scene.h"
+#include "frontend/screen/scene_renderer.h"
+#include "frontend/screen/texture_cache.h"
+#include "frontend/screen/ui_renderer.h"
+#include "frontend/screen/widget_pointer.h"
 #include "platform/behaviour.h"
 #include "platform/render_attributes.h"
 #include "platform/world.h"
@@ -99,16 +99,16 @@ int main(int argc, char** argv) {
   world.loadScene(game::kGameSceneIndex);
   game::startRun(world, game::Controls::Buttons);
   crowd(world, objects);
-  vx::desktop::TextureCache textures;
-  vx::desktop::MeshCache meshes(nullptr);
-  auto scene = vx::desktop::SceneRenderer::create(textures, meshes, &error);
-  auto ui = vx::desktop::UiRenderer::create(textures, &error);
+  vx::screen::TextureCache textures;
+  vx::screen::MeshCache meshes(nullptr);
+  auto scene = vx::screen::SceneRenderer::create(textures, meshes, &error);
+  auto ui = vx::screen::UiRenderer::create(textures, &error);
   if (!scene || !ui) {
     std::cerr << error << '\n';
     return 1;
   }
-  vx::desktop::WidgetPointer pointer;
-  vx::desktop::ScaledScene scaled;
+  vx::screen::WidgetPointer pointer;
+  vx::screen::ScaledScene scaled;
   const glm::ivec2 size = window->framebufferSize();
   world.resizeScreen(size.x, size.y);
   long long drawCalls = 0, meshesDrawn = 0;
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     window->pollEvents();
     if (bursts > 0 && frame % 30 == 0) burst(world, bursts);
     world.frame(1.0f / 60);
-    const vx::desktop::SceneStats stats = scaled.draw(*scene, world, size, scale);
+    const vx::screen::SceneStats stats = scaled.draw(*scene, world, size, scale);
     const int uiCalls = ui->draw(world, size, pointer);
     if (frame + 1 == frames + kWarmUp && !screenshot.empty() &&
         !vx::desktop::saveScreenshot(screenshot, size.x, size.y, &error))

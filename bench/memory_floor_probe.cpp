@@ -8,10 +8,10 @@
 #include <cstring>
 #include <string>
 
-#include "frontend/desktop/gl/shader.h"
-#include "frontend/desktop/gl/texture.h"
-#include "frontend/desktop/texture_gen.h"
 #include "frontend/desktop/window.h"
+#include "frontend/screen/gl/shader.h"
+#include "frontend/screen/gl/texture.h"
+#include "frontend/screen/texture_gen.h"
 
 namespace {
 
@@ -51,14 +51,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vx_memory_floor_probe: %s\n", error.c_str());
     return 1;
   }
-  vx::desktop::ShaderProgram program =
-      vx::desktop::ShaderProgram::build(kVertex, kFragment, &error);
+  vx::screen::ShaderProgram program = vx::screen::ShaderProgram::build(kVertex, kFragment, &error);
   if (!program.valid()) {
     std::fprintf(stderr, "vx_memory_floor_probe: %s\n", error.c_str());
     return 1;
   }
-  const vx::desktop::Texture texture(
-      vx::desktop::checker(64, 64, 8, {1.0f, 1.0f, 1.0f, 1.0f}, {0.3f, 0.4f, 0.5f, 1.0f}));
+  const vx::screen::Texture texture(
+      vx::screen::checker(64, 64, 8, {1.0f, 1.0f, 1.0f, 1.0f}, {0.3f, 0.4f, 0.5f, 1.0f}));
   const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
   GLuint vao = 0, vbo = 0;
   glGenVertexArrays(1, &vao);

@@ -18,7 +18,7 @@
 #include "content/game_scene.h"
 #include "content/run_start.h"
 #include "frontend/autopilot/autopilot.h"
-#include "frontend/native/store_keeper.h"
+#include "frontend/store_keeping/store_keeper.h"
 #include "platform/log.h"
 #include "platform/world.h"
 
@@ -59,10 +59,11 @@ struct Figures {
 Figures play(bool background, const fs::path& folder) {
   fs::remove_all(folder);
   vx::Log storeLog;
-  std::unique_ptr<vx::native::StoreKeeper> keeper;
+  std::unique_ptr<vx::store_keeping::StoreKeeper> keeper;
   vx::WorldOptions options;
   if (background) {
-    vx::native::StoreKeeper::Opened opened = vx::native::StoreKeeper::open(folder, storeLog);
+    vx::store_keeping::StoreKeeper::Opened opened =
+        vx::store_keeping::StoreKeeper::open(folder, storeLog);
     keeper = std::move(opened.keeper);
     options.settings = std::move(opened.store);
   } else {

@@ -35,7 +35,7 @@ target_compile_options(vx_stb PRIVATE -w)
 
 # A program for node: real files through node's own file system, the exit status handed back.
 function(vx_node_program target)
-  set(prelude ${PROJECT_SOURCE_DIR}/src/frontend/node/node_prelude.js)
+  set(prelude ${PROJECT_SOURCE_DIR}/cmake/node_prelude.js)
   target_link_options(${target} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
                       -sENVIRONMENT=node --extern-pre-js=${prelude})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${prelude})

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/desktop/desktop_options.h"
 #include "frontend/headless/options.h"
+#include "frontend/screen/screen_options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -30,9 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else if (headless.error.empty()) {
     std::abort();
   }
-  const vx::desktop::ParsedDesktopOptions desktop = vx::desktop::parseDesktopOptions(args);
+  const vx::screen::ParsedScreenOptions desktop = vx::screen::parseScreenOptions(args);
   if (desktop.ok()) {
-    const vx::desktop::DesktopOptions& o = desktop.options;
+    const vx::screen::ScreenOptions& o = desktop.options;
     if (o.width <= 0 || o.height <= 0 || o.width > 16384 || o.height > 16384) std::abort();
     if (o.renderScale && !(*o.renderScale > 0 && *o.renderScale <= 1)) std::abort();
   }

@@ -14,20 +14,20 @@
 #include "content/game_scene.h"
 #include "content/resolution_switch.h"
 #include "content/run_start.h"
+#include "frontend/audio/audio_device.h"
 #include "frontend/autopilot/autopilot.h"
-#include "frontend/desktop/audio_device.h"
 #include "frontend/desktop/gl/screenshot.h"
-#include "frontend/desktop/mesh_cache.h"
-#include "frontend/desktop/run_controls.h"
-#include "frontend/desktop/scene_renderer.h"
 #include "frontend/desktop/screen_orientation.h"
-#include "frontend/desktop/texture_cache.h"
-#include "frontend/desktop/ui_renderer.h"
 #include "frontend/desktop/window.h"
-#include "frontend/native/exit_signals.h"
 #include "frontend/replay/replay_file.h"
 #include "frontend/replay/replay_keeper.h"
 #include "frontend/replay/replay_viewer.h"
+#include "frontend/screen/mesh_cache.h"
+#include "frontend/screen/run_controls.h"
+#include "frontend/screen/scene_renderer.h"
+#include "frontend/screen/texture_cache.h"
+#include "frontend/screen/ui_renderer.h"
+#include "frontend/store_keeping/exit_signals.h"
 #include "platform/world.h"
 
 namespace vx::desktop {
@@ -68,7 +68,8 @@ std::string timestampedName() {
 
 }  // namespace
 
-DesktopApp::DesktopApp(const DesktopOptions& options, std::ostream& out, std::ostream& errors)
+DesktopApp::DesktopApp(const screen::ScreenOptions& options, std::ostream& out,
+                       std::ostream& errors)
     : options_(options), out_(out), errors_(errors) {}
 
 DesktopApp::~DesktopApp() {
@@ -76,16 +77,16 @@ DesktopApp::~DesktopApp() {
   if (world_) world_->quitApplication();
 }
 
-DesktopApp::Prepared DesktopApp::prepareGame(const DesktopOptions& options,
+DesktopApp::Prepared DesktopApp::prepareGame(const screen::ScreenOptions& options,
                                              const std::filesystem::path& dataDir) {
   Prepared prepared;
-  prepared.fonts = UiFonts::load();
+  prepared.fonts = screen::UiFonts::load();
   vx::WorldOptions worldOptions;
   worldOptions.seed = options.seed ? *options.seed : freshSeed();
   const std::uint64_t seed = worldOptions.seed;
   if (!options.memoryStore) {
-    vx::native::StoreKeeper::Opened opened =
-        vx::native::StoreKeeper::open(dataDir, *prepared.storeLog);
+    vx::store_keeping::StoreKeeper::Opened opened =
+        vx::store_keeping::StoreKeeper::open(dataDir, *prepared.storeLog);
     prepared.keeper = std::move(opened.keeper);
     worldOptions.settings = std::move(opened.store);
     prepared.folderInUse = opened.inUse;
@@ -103,15 +104,16 @@ DesktopApp::Prepared DesktopApp::prepareGame(const DesktopOptions& options,
   world.adFill().policy = options.ads;
   // Every run is recorded, from the scene's first object on; the best are kept beside the store.
   prepared.replays = std::make_unique<game::ReplayKeeper>(
-      world, seed, static_cast<float>(FrameClock::kStep),
+      world, seed, static_cast<float>(screen::FrameClock::kStep),
       options.memoryStore ? nullptr : game::folderShelf(dataDir));
   game::registerScenes(world);
   world.loadScene(game::kGameSceneIndex);
   return prepared;
 }
 
-std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, std::ostream& out,
-                                               std::ostream& errors, std::string* error) {
+std::unique_ptr<DesktopApp> DesktopApp::create(const screen::ScreenOptions& options,
+                                               std::ostream& out, std::ostream& errors,
+                                               std::string* error) {
   std::unique_ptr<DesktopApp> app(new DesktopApp(options, out, errors));
   app->dataDir_ = options.dataDir ? *options.dataDir : vx::SettingsStore::defaultFolder();
   // Everything that needs no GL (the fonts, the stored progress, the loaded menu) is made on
@@ -133,10 +135,10 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
   if (!app->window_) return nullptr;
   vx::World& world = *app->world_;
 
-  app->textures_ = std::make_unique<TextureCache>();
-  app->meshes_ =
-      std::make_unique<MeshCache>([&world](std::string_view line) { world.log().warning(line); });
-  app->interface_ = UiRenderer::create(*app->textures_, std::move(prepared.fonts), error);
+  app->textures_ = std::make_unique<screen::TextureCache>();
+  app->meshes_ = std::make_unique<screen::MeshCache>(
+      [&world](std::string_view line) { world.log().warning(line); });
+  app->interface_ = screen::UiRenderer::create(*app->textures_, std::move(prepared.fonts), error);
   if (!app->interface_) return nullptr;
   if (!app->folderInUse_.empty()) {
     // Said in the window as well as on the terminal, which a player starting from a menu never
@@ -144,7 +146,7 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
     errors << "vantraxis: " << app->folderInUse_ << '\n';
     app->folderInUse_[0] = static_cast<char>(std::toupper(app->folderInUse_[0]));
     app->exitCode_ = 1;
-    app->lastFrame_ = FrameClock::Clock::now();
+    app->lastFrame_ = screen::FrameClock::Clock::now();
     return app;
   }
   if (options.renderScale) {
@@ -177,41 +179,42 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
     }
     app->viewer_ = std::make_unique<game::ReplayViewer>(game::watchableOf(std::move(read.replay)));
   }
-  app->lastFrame_ = FrameClock::Clock::now();
+  app->lastFrame_ = screen::FrameClock::Clock::now();
   return app;
 }
 
 bool DesktopApp::sceneRendererReady() {
   if (scene_) return true;
   std::string error;
-  scene_ = SceneRenderer::create(*textures_, *meshes_, &error);
+  scene_ = screen::SceneRenderer::create(*textures_, *meshes_, &error);
   if (scene_) return true;
   errors_ << "vantraxis: " << error << '\n';
   exitCode_ = 1;
   return false;
 }
 
-void DesktopApp::playFrame(const WindowInput& in, const Commands& commands, double elapsed) {
-  if (commands.shipInputX) setShipInputX(*world_, *commands.shipInputX);
-  const auto left = static_cast<std::size_t>(MouseButton::Left);
+void DesktopApp::playFrame(const screen::WindowInput& in, const screen::Commands& commands,
+                           double elapsed) {
+  if (commands.shipInputX) screen::setShipInputX(*world_, *commands.shipInputX);
+  const auto left = static_cast<std::size_t>(screen::MouseButton::Left);
   pointer_.update(*world_, in.mouse, in.mousePressed[left], in.mouseReleased[left],
                   glm::vec2(screen_));
-  applyMenuKeys(*world_, commands, focus_, glm::vec2(screen_));
-  if (commands.pauseForFocus) pauseIfRunning(*world_);
+  screen::applyMenuKeys(*world_, commands, focus_, glm::vec2(screen_));
+  if (commands.pauseForFocus) screen::pauseIfRunning(*world_);
   // A paused game or one in the background may be closed without warning (a logout, a laptop
   // that runs flat): what was played so far is saved before that.
-  const bool paused = runPaused(*world_);
+  const bool paused = screen::runPaused(*world_);
   if (in.focusLost || (paused && !wasPaused_)) world_->settings().flush();
   wasPaused_ = paused;
-  if (commands.bomb) dropBomb(*world_);
+  if (commands.bomb) screen::dropBomb(*world_);
   if (commands.toggleFullscreen) window_->toggleFullscreen();
   if (autopilot_) autopilot_->drive();
 
   // Unattended runs step exactly once a frame, so the same seed gives the same pictures.
   const int steps = unattended() ? 1 : clock_.stepsFor(elapsed);
   for (int i = 0; i < steps; ++i) {
-    if (commands.cursorTrackX) tiltShipToward(*world_, *commands.cursorTrackX);
-    world_->frame(static_cast<float>(FrameClock::kStep));
+    if (commands.cursorTrackX) screen::tiltShipToward(*world_, *commands.cursorTrackX);
+    world_->frame(static_cast<float>(screen::FrameClock::kStep));
     replays_->afterFrame(*world_);
   }
   takeReplayRequest();
@@ -223,23 +226,24 @@ void DesktopApp::takeReplayRequest() {
   std::optional<game::Watchable> found = replays_->find(request);
   request.clear();
   if (!found) {
-    shotNotice_.note("No run kept to watch yet", secondsSince(FrameClock::Clock::now()));
+    shotNotice_.note("No run kept to watch yet", secondsSince(screen::FrameClock::Clock::now()));
     return;
   }
   viewer_ = std::make_unique<game::ReplayViewer>(std::move(*found));
 }
 
-void DesktopApp::steerWatching(const WindowInput& in) {
-  const auto left = static_cast<std::size_t>(MouseButton::Left);
+void DesktopApp::steerWatching(const screen::WindowInput& in) {
+  const auto left = static_cast<std::size_t>(screen::MouseButton::Left);
   const glm::vec2 screen(screen_);
   bool keyed = false;
   for (std::size_t k = 0; k < in.keyPressed.size(); ++k) {
     // Full screen and screenshots work while watching; any other key leaves.
-    const bool ownKey =
-        k == static_cast<std::size_t>(Key::F11) || k == static_cast<std::size_t>(Key::F12);
+    const bool ownKey = k == static_cast<std::size_t>(screen::Key::F11) ||
+                        k == static_cast<std::size_t>(screen::Key::F12);
     keyed |= in.keyPressed[k] && !ownKey;
   }
-  const bool onBanner = WidgetPointer::target(viewer_->banner(), in.mouse, screen) != nullptr;
+  const bool onBanner =
+      screen::WidgetPointer::target(viewer_->banner(), in.mouse, screen) != nullptr;
   if (keyed || (in.mousePressed[left] && !onBanner)) {
     viewer_->leave();
     return;
@@ -253,7 +257,7 @@ void DesktopApp::saveWatched() {
   std::string name = timestampedName();
   name.replace(name.find("screenshot"), 10, "replay");
   name.replace(name.rfind(".png"), 4, ".vxr");
-  const double now = secondsSince(FrameClock::Clock::now());
+  const double now = secondsSince(screen::FrameClock::Clock::now());
   if (game::writeReplayFile(dataDir_ / name, viewer_->shareable()).empty()) {
     shotNotice_.note("Replay saved: " + name, now);
   } else {
@@ -269,7 +273,7 @@ void DesktopApp::saveRecording() {
 }
 
 bool DesktopApp::frame() {
-  const auto start = FrameClock::Clock::now();
+  const auto start = screen::FrameClock::Clock::now();
   const double cpuAtStart = cpuMs(CLOCK_THREAD_CPUTIME_ID);
   const double allCpuAtStart = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
   const double elapsed = std::chrono::duration<double>(start - lastFrame_).count();
@@ -277,8 +281,8 @@ bool DesktopApp::frame() {
 
   window_->pollEvents();
   if (!folderInUse_.empty()) return showFolderInUse(start);
-  if (const int signal = vx::native::exitSignal(); signal != 0) {
-    exitCode_ = vx::native::exitCodeFor(signal);
+  if (const int signal = vx::store_keeping::exitSignal(); signal != 0) {
+    exitCode_ = vx::store_keeping::exitCodeFor(signal);
     report();
     return false;
   }
@@ -294,12 +298,12 @@ bool DesktopApp::frame() {
     applyScreenSize(*world_, framebuffer);
   }
 
-  const WindowInput& in = window_->input();
+  const screen::WindowInput& in = window_->input();
   if (viewer_) steerWatching(in);
   // While a replay is watched the game stands still, and what the keys do goes nowhere.
   vx::Input aside;
-  const Commands commands =
-      mapper_.apply(in, screen_, runControls(*world_), viewer_ ? aside : world_->input());
+  const screen::Commands commands =
+      mapper_.apply(in, screen_, screen::runControls(*world_), viewer_ ? aside : world_->input());
   if (viewer_) {
     viewer_->advance(unattended() ? 1 : clock_.stepsFor(elapsed));
     if (viewer_->takeSave()) saveWatched();
@@ -311,7 +315,7 @@ bool DesktopApp::frame() {
   if (keeper_) keeper_->tick(world_->settings(), world_->log());
 
   ++framesRun_;
-  if (framesRun_ == kWarmUpFrames) measuredFrom_ = FrameClock::Clock::now();
+  if (framesRun_ == kWarmUpFrames) measuredFrom_ = screen::FrameClock::Clock::now();
   const bool minimised = screen_.x <= 0 || screen_.y <= 0;
   const bool finished = options_.frames > 0 && framesRun_ >= options_.frames;
   // The first frame shows the interface alone: the software driver compiles each pipeline the
@@ -331,7 +335,7 @@ bool DesktopApp::frame() {
   }
   if (finished && !options_.screenshot.empty()) saveScreenshot(options_.screenshot, screen_);
   window_->swapBuffers();
-  const auto shown = FrameClock::Clock::now();
+  const auto shown = screen::FrameClock::Clock::now();
   if (framesRun_ > kWarmUpFrames && options_.benchmark) {
     stats_.shownIntervalsMs.push_back(
         std::chrono::duration<float, std::milli>(shown - lastShown_).count());
@@ -372,7 +376,7 @@ bool DesktopApp::frame() {
 void DesktopApp::render(glm::ivec2 framebuffer, bool counted, bool interfaceOnly) {
   // A replay being watched is drawn in the game's place, its banner over it.
   vx::World& shown = viewer_ ? viewer_->shown() : *world_;
-  SceneStats scene;
+  screen::SceneStats scene;
   if (interfaceOnly) {
     glViewport(0, 0, framebuffer.x, framebuffer.y);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -384,10 +388,10 @@ void DesktopApp::render(glm::ivec2 framebuffer, bool counted, bool interfaceOnly
   }
   // A store that stopped saving matters more than a screenshot taken.
   std::string_view notice = keeper_ ? std::string_view(keeper_->notice()) : std::string_view();
-  if (notice.empty()) notice = shotNotice_.text(secondsSince(FrameClock::Clock::now()));
+  if (notice.empty()) notice = shotNotice_.text(secondsSince(screen::FrameClock::Clock::now()));
   int interfaceCalls = 0;
   if (viewer_) {
-    interfaceCalls = interface_->draw(shown, framebuffer, WidgetPointer(), nullptr, {});
+    interfaceCalls = interface_->draw(shown, framebuffer, screen::WidgetPointer(), nullptr, {});
     interfaceCalls +=
         interface_->draw(viewer_->banner(), framebuffer, bannerPointer_, nullptr, notice);
   } else {
@@ -426,12 +430,12 @@ bool DesktopApp::prepareRenderers() {
   return true;
 }
 
-bool DesktopApp::showFolderInUse(FrameClock::Clock::time_point start) {
+bool DesktopApp::showFolderInUse(screen::FrameClock::Clock::time_point start) {
   constexpr std::chrono::seconds kShownFor{8};
   ++framesRun_;
   const bool finished =
       options_.frames > 0 ? framesRun_ >= options_.frames : start - shownSince_ >= kShownFor;
-  if (window_->shouldClose() || vx::native::exitSignal() != 0) return false;
+  if (window_->shouldClose() || vx::store_keeping::exitSignal() != 0) return false;
   const glm::ivec2 framebuffer = window_->framebufferSize();
   glViewport(0, 0, framebuffer.x, framebuffer.y);
   glClearColor(0.05f, 0.05f, 0.1f, 1.0f);
@@ -444,7 +448,7 @@ bool DesktopApp::showFolderInUse(FrameClock::Clock::time_point start) {
   return true;
 }
 
-double DesktopApp::secondsSince(FrameClock::Clock::time_point moment) const {
+double DesktopApp::secondsSince(screen::FrameClock::Clock::time_point moment) const {
   return std::chrono::duration<double>(moment - startedAt_).count();
 }
 
@@ -464,7 +468,7 @@ bool DesktopApp::saveScreenshot(const std::filesystem::path& path, glm::ivec2 fr
 void DesktopApp::report() {
   if (!options_.benchmark || stats_.frames == 0) return;
   const double seconds =
-      std::chrono::duration<double>(FrameClock::Clock::now() - measuredFrom_).count();
+      std::chrono::duration<double>(screen::FrameClock::Clock::now() - measuredFrom_).count();
   const double frames = stats_.frames;
   const std::vector<float>& shown = stats_.shownIntervalsMs;
   const auto longestShown = std::max_element(shown.begin(), shown.end());

@@ -13,17 +13,17 @@
 
 #include <glm/glm.hpp>
 
-#include "frontend/desktop/audio_bridge.h"
-#include "frontend/desktop/desktop_options.h"
-#include "frontend/desktop/dynamic_resolution.h"
-#include "frontend/desktop/frame_clock.h"
-#include "frontend/desktop/input_mapping.h"
-#include "frontend/desktop/menu_focus.h"
-#include "frontend/desktop/scaled_scene.h"
+#include "frontend/audio/audio_bridge.h"
 #include "frontend/desktop/screenshot_notice.h"
-#include "frontend/desktop/ui_renderer.h"
-#include "frontend/desktop/widget_pointer.h"
-#include "frontend/native/store_keeper.h"
+#include "frontend/screen/dynamic_resolution.h"
+#include "frontend/screen/frame_clock.h"
+#include "frontend/screen/input_mapping.h"
+#include "frontend/screen/menu_focus.h"
+#include "frontend/screen/scaled_scene.h"
+#include "frontend/screen/screen_options.h"
+#include "frontend/screen/ui_renderer.h"
+#include "frontend/screen/widget_pointer.h"
+#include "frontend/store_keeping/store_keeper.h"
 #include "platform/log.h"
 
 namespace vx {
@@ -37,14 +37,17 @@ class ReplayKeeper;
 class ReplayViewer;
 }  // namespace game
 
-namespace vx::desktop {
-
+namespace vx::screen {
 class MeshCache;
 class SceneRenderer;
 class TextureCache;
 class UiRenderer;
-class Window;
 struct WindowInput;
+}  // namespace vx::screen
+
+namespace vx::desktop {
+
+class Window;
 
 // Counted from the end of the warm-up, for the benchmark's report.
 struct FrameStats {
@@ -76,7 +79,7 @@ struct FrameStats {
 class DesktopApp {
  public:
   // nullptr and a message when there is no window to be had.
-  static std::unique_ptr<DesktopApp> create(const DesktopOptions& options, std::ostream& out,
+  static std::unique_ptr<DesktopApp> create(const screen::ScreenOptions& options, std::ostream& out,
                                             std::ostream& errors, std::string* error);
   ~DesktopApp();
   DesktopApp(const DesktopApp&) = delete;
@@ -89,17 +92,18 @@ class DesktopApp {
   vx::World& world() { return *world_; }
 
  private:
-  DesktopApp(const DesktopOptions& options, std::ostream& out, std::ostream& errors);
+  DesktopApp(const screen::ScreenOptions& options, std::ostream& out, std::ostream& errors);
   // What the game needs before its first frame and can make without GL, on another thread.
   struct Prepared {
-    UiFonts fonts;
+    screen::UiFonts fonts;
     std::unique_ptr<vx::Log> storeLog = std::make_unique<vx::Log>();
-    std::unique_ptr<vx::native::StoreKeeper> keeper;
+    std::unique_ptr<vx::store_keeping::StoreKeeper> keeper;
     std::string folderInUse;
     std::unique_ptr<vx::World> world;
     std::unique_ptr<game::ReplayKeeper> replays;
   };
-  static Prepared prepareGame(const DesktopOptions& options, const std::filesystem::path& dataDir);
+  static Prepared prepareGame(const screen::ScreenOptions& options,
+                              const std::filesystem::path& dataDir);
 
   bool unattended() const { return options_.benchmark || options_.frames > 0; }
   // Builds the scene's renderer on first need; false (and said) when it cannot be built.
@@ -110,60 +114,61 @@ class DesktopApp {
   // Returns whether the picture was saved.
   bool saveScreenshot(const std::filesystem::path& path, glm::ivec2 framebuffer);
   // Seconds from the application's start to `moment`.
-  double secondsSince(FrameClock::Clock::time_point moment) const;
+  double secondsSince(screen::FrameClock::Clock::time_point moment) const;
   void report();
   // The frame while another copy owns the data folder: only that message, then the end.
-  bool showFolderInUse(FrameClock::Clock::time_point start);
+  bool showFolderInUse(screen::FrameClock::Clock::time_point start);
   // Starts watching what the game asked for, or says there is nothing to watch.
   void takeReplayRequest();
   // The game's own frame: its input, its steps, what it asks of the front end.
-  void playFrame(const WindowInput& in, const struct Commands& commands, double elapsed);
+  void playFrame(const screen::WindowInput& in, const struct screen::Commands& commands,
+                 double elapsed);
   // While a replay is watched: its banner's buttons work it, any other press leaves.
-  void steerWatching(const WindowInput& in);
+  void steerWatching(const screen::WindowInput& in);
   void saveRecording();
   // SAVE on the banner: the watched replay as a .vxr file in the data folder.
   void saveWatched();
 
-  DesktopOptions options_;
+  screen::ScreenOptions options_;
   std::ostream& out_;
   std::ostream& errors_;
   std::filesystem::path dataDir_;
   // The settings store reports here for as long as it lives.
   std::unique_ptr<vx::Log> storeLog_;
   // Holds the folder's lock until the store's last write, so it outlives the world.
-  std::unique_ptr<vx::native::StoreKeeper> keeper_;
+  std::unique_ptr<vx::store_keeping::StoreKeeper> keeper_;
   std::string folderInUse_;  // another copy owns the folder: the message shown instead of play
-  FrameClock::Clock::time_point shownSince_ = FrameClock::Clock::now();
-  const FrameClock::Clock::time_point startedAt_ = FrameClock::Clock::now();
+  screen::FrameClock::Clock::time_point shownSince_ = screen::FrameClock::Clock::now();
+  const screen::FrameClock::Clock::time_point startedAt_ = screen::FrameClock::Clock::now();
   ScreenshotNotice shotNotice_;
   bool wasPaused_ = false;
   std::unique_ptr<Window> window_;
   std::unique_ptr<vx::World> world_;
   std::unique_ptr<game::ReplayKeeper> replays_;
   std::unique_ptr<game::ReplayViewer> viewer_;
-  WidgetPointer bannerPointer_;
-  std::unique_ptr<TextureCache> textures_;
-  std::unique_ptr<MeshCache> meshes_;
-  std::unique_ptr<SceneRenderer> scene_;
-  std::unique_ptr<UiRenderer> interface_;
+  screen::WidgetPointer bannerPointer_;
+  std::unique_ptr<screen::TextureCache> textures_;
+  std::unique_ptr<screen::MeshCache> meshes_;
+  std::unique_ptr<screen::SceneRenderer> scene_;
+  std::unique_ptr<screen::UiRenderer> interface_;
   // The 3D scene's share of the window's resolution: given, chosen by the frames' clock, or
   // chosen by it while the settings screen says AUTO.
   enum class ScaleMode { Fixed, Auto, AsStored };
   ScaleMode scaleMode_ = ScaleMode::Fixed;
   float renderScale_ = 1;  // when fixed
-  DynamicResolution dynamicResolution_;
+  screen::DynamicResolution dynamicResolution_;
   float sceneScale() const;
-  ScaledScene scaledScene_;
+  screen::ScaledScene scaledScene_;
   std::unique_ptr<vx::AudioDevice> audio_;
   std::unique_ptr<AudioBridge> sound_;
   std::unique_ptr<game::Autopilot> autopilot_;
-  InputMapper mapper_;
-  WidgetPointer pointer_;
-  MenuFocus focus_;
-  FrameClock clock_;
-  FrameClock::Clock::time_point lastFrame_{};
-  FrameClock::Clock::time_point lastShown_{};
-  FrameClock::Clock::time_point measuredFrom_{};
+  screen::InputMapper mapper_;
+  screen::WidgetPointer pointer_;
+  screen::MenuFocus focus_;
+  screen::FrameClock clock_;
+  screen::FrameClock::Clock::time_point lastFrame_{};
+  screen::FrameClock::Clock::time_point lastShown_{};
+  screen::FrameClock::Clock::time_point measuredFrom_{};
   glm::ivec2 screen_{0};
   int framesRun_ = 0;
   int exitCode_ = 0;

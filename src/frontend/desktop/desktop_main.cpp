@@ -3,13 +3,13 @@
 #include <malloc.h>
 
 #include "frontend/desktop/desktop_app.h"
-#include "frontend/native/exit_signals.h"
+#include "frontend/store_keeping/exit_signals.h"
 #include "platform/data_folder.h"
 
 namespace vx::desktop {
 
-int runDesktop(const DesktopOptions& options, std::ostream& out, std::ostream& errors) {
-  vx::native::catchExitSignals(false);
+int runDesktop(const screen::ScreenOptions& options, std::ostream& out, std::ostream& errors) {
+  vx::store_keeping::catchExitSignals(false);
   // glibc's allocator raises its threshold for mapping large blocks to the size of each one freed,
   // so once the fonts' and the driver's first big temporaries are gone, later blocks of up to that
   // size stay in the heap after they are freed. Kept at its starting value, they go back to the
@@ -29,13 +29,13 @@ int runDesktop(const DesktopOptions& options, std::ostream& out, std::ostream& e
 }
 
 int desktopMain(std::span<const std::string_view> args, std::ostream& out, std::ostream& errors) {
-  const ParsedDesktopOptions parsed = parseDesktopOptions(args);
+  const screen::ParsedScreenOptions parsed = screen::parseScreenOptions(args);
   if (!parsed.ok()) {
     errors << "vantraxis: " << parsed.error << " (see vantraxis --help)\n";
     return 2;
   }
   if (parsed.options.help) {
-    out << desktopUsage();
+    out << screen::commandLineUsage();
     return 0;
   }
   if (parsed.options.dataDir) {

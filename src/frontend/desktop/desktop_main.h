@@ -5,11 +5,11 @@
 #include <span>
 #include <string_view>
 
-#include "frontend/desktop/desktop_options.h"
+#include "frontend/screen/screen_options.h"
 
 namespace vx::desktop {
 
-int runDesktop(const DesktopOptions& options, std::ostream& out, std::ostream& errors);
+int runDesktop(const screen::ScreenOptions& options, std::ostream& out, std::ostream& errors);
 // The arguments after the program name; returns the exit code.
 int desktopMain(std::span<const std::string_view> args, std::ostream& out, std::ostream& errors);
 

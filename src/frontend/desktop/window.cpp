@@ -22,65 +22,65 @@ void recordGlfwError(int, const char* description) {
   lastGlfwError() = description ? description : "";
 }
 
-int glfwKeyFor(Key key) {
+int glfwKeyFor(screen::Key key) {
   switch (key) {
-    case Key::Left:
+    case screen::Key::Left:
       return GLFW_KEY_LEFT;
-    case Key::Right:
+    case screen::Key::Right:
       return GLFW_KEY_RIGHT;
-    case Key::Up:
+    case screen::Key::Up:
       return GLFW_KEY_UP;
-    case Key::Down:
+    case screen::Key::Down:
       return GLFW_KEY_DOWN;
-    case Key::A:
+    case screen::Key::A:
       return GLFW_KEY_A;
-    case Key::D:
+    case screen::Key::D:
       return GLFW_KEY_D;
-    case Key::W:
+    case screen::Key::W:
       return GLFW_KEY_W;
-    case Key::S:
+    case screen::Key::S:
       return GLFW_KEY_S;
-    case Key::Space:
+    case screen::Key::Space:
       return GLFW_KEY_SPACE;
-    case Key::Enter:
+    case screen::Key::Enter:
       return GLFW_KEY_ENTER;
-    case Key::Escape:
+    case screen::Key::Escape:
       return GLFW_KEY_ESCAPE;
-    case Key::Backspace:
+    case screen::Key::Backspace:
       return GLFW_KEY_BACKSPACE;
-    case Key::Tab:
+    case screen::Key::Tab:
       return GLFW_KEY_TAB;
-    case Key::LeftControl:
+    case screen::Key::LeftControl:
       return GLFW_KEY_LEFT_CONTROL;
-    case Key::LeftAlt:
+    case screen::Key::LeftAlt:
       return GLFW_KEY_LEFT_ALT;
-    case Key::LeftShift:
+    case screen::Key::LeftShift:
       return GLFW_KEY_LEFT_SHIFT;
-    case Key::P:
+    case screen::Key::P:
       return GLFW_KEY_P;
-    case Key::M:
+    case screen::Key::M:
       return GLFW_KEY_M;
-    case Key::R:
+    case screen::Key::R:
       return GLFW_KEY_R;
-    case Key::F11:
+    case screen::Key::F11:
       return GLFW_KEY_F11;
-    case Key::F12:
+    case screen::Key::F12:
       return GLFW_KEY_F12;
-    case Key::B:
+    case screen::Key::B:
       return GLFW_KEY_B;
-    case Key::J:
+    case screen::Key::J:
       return GLFW_KEY_J;
-    case Key::K:
+    case screen::Key::K:
       return GLFW_KEY_K;
-    case Key::Count:
+    case screen::Key::Count:
       break;
   }
   return GLFW_KEY_UNKNOWN;
 }
 
 int keyIndexFor(int glfwKey) {
-  for (std::size_t i = 0; i < kKeyCount; ++i) {
-    if (glfwKeyFor(static_cast<Key>(i)) == glfwKey) return static_cast<int>(i);
+  for (std::size_t i = 0; i < screen::kKeyCount; ++i) {
+    if (glfwKeyFor(static_cast<screen::Key>(i)) == glfwKey) return static_cast<int>(i);
   }
   return -1;
 }
@@ -148,12 +148,7 @@ Window::~Window() {
 }
 
 void Window::pollEvents() {
-  input_.keyPressed.fill(false);
-  input_.keyReleased.fill(false);
-  input_.mousePressed.fill(false);
-  input_.mouseReleased.fill(false);
-  input_.scroll = glm::vec2(0.0f);
-  input_.focusLost = input_.focusGained = false;
+  input_.clearEdges();
   glfwPollEvents();
 
   double x = 0.0, y = 0.0;
@@ -167,9 +162,9 @@ void Window::pollEvents() {
                               : glm::vec2(1.0f);
   input_.mouse = glm::vec2(static_cast<float>(x), static_cast<float>(y)) * ratio;
 
-  GamepadInput& pad = input_.gamepad;
+  screen::GamepadInput& pad = input_.gamepad;
   const std::array<bool, 15> before = pad.down;
-  pad = GamepadInput{};
+  pad = screen::GamepadInput{};
   for (int joystick = GLFW_JOYSTICK_1; joystick <= GLFW_JOYSTICK_LAST; ++joystick) {
     GLFWgamepadstate state;
     if (!glfwJoystickIsGamepad(joystick) || !glfwGetGamepadState(joystick, &state)) continue;
@@ -224,7 +219,7 @@ glm::vec2 Window::contentScale() const {
 void Window::onKey(GLFWwindow* handle, int key, int, int action, int) {
   const int index = keyIndexFor(key);
   if (index < 0 || action == GLFW_REPEAT) return;
-  WindowInput& in = owner(handle)->input_;
+  screen::WindowInput& in = owner(handle)->input_;
   const auto i = static_cast<std::size_t>(index);
   const bool down = action == GLFW_PRESS;
   if (down && !in.keyDown[i]) in.keyPressed[i] = true;
@@ -233,8 +228,8 @@ void Window::onKey(GLFWwindow* handle, int key, int, int action, int) {
 }
 
 void Window::onMouseButton(GLFWwindow* handle, int button, int action, int) {
-  if (button < 0 || button >= static_cast<int>(kMouseButtonCount)) return;
-  WindowInput& in = owner(handle)->input_;
+  if (button < 0 || button >= static_cast<int>(screen::kMouseButtonCount)) return;
+  screen::WindowInput& in = owner(handle)->input_;
   const auto i = static_cast<std::size_t>(button);
   const bool down = action == GLFW_PRESS;
   if (down && !in.mouseDown[i]) in.mousePressed[i] = true;
@@ -254,7 +249,7 @@ void Window::onFocus(GLFWwindow* handle, int focused) {
   }
   window->input_.focusLost = true;
   // Keys let go while another window has focus never report a release here.
-  for (std::size_t i = 0; i < kKeyCount; ++i) {
+  for (std::size_t i = 0; i < screen::kKeyCount; ++i) {
     if (window->input_.keyDown[i]) window->input_.keyReleased[i] = true;
   }
   window->input_.keyDown.fill(false);

@@ -10,9 +10,9 @@
 #include "frontend/autopilot/autopilot.h"
 #include "frontend/headless/console.h"
 #include "frontend/headless/script_input.h"
-#include "frontend/native/exit_signals.h"
 #include "frontend/replay/replay_check.h"
 #include "frontend/replay/replay_file.h"
+#include "frontend/store_keeping/exit_signals.h"
 #include "platform/data_folder.h"
 #include "platform/replay_recorder.h"
 #include "platform/world.h"
@@ -24,7 +24,7 @@ HeadlessRunner::HeadlessRunner(const LaunchOptions& options)
   vx::WorldOptions worldOptions;
   worldOptions.seed = options.seed;
   if (!options.memoryStore) {
-    vx::native::StoreKeeper::Opened opened = vx::native::StoreKeeper::open(
+    vx::store_keeping::StoreKeeper::Opened opened = vx::store_keeping::StoreKeeper::open(
         options.dataDir ? *options.dataDir : vx::SettingsStore::defaultFolder(), storeLog_);
     keeper_ = std::move(opened.keeper);
     worldOptions.settings = std::move(opened.store);
@@ -40,7 +40,7 @@ HeadlessRunner::HeadlessRunner(const LaunchOptions& options)
   // signal to end is noticed.
   world_->setDrawHook([this](vx::World& world) {
     if (keeper_) keeper_->tick(world.settings(), world.log());
-    if (vx::native::exitSignal() != 0) world.application().quit();
+    if (vx::store_keeping::exitSignal() != 0) world.application().quit();
   });
   if (options.screen) {
     // As a phone reports it: a screen wider than tall is one held on its side.
@@ -118,9 +118,9 @@ int runHeadless(const LaunchOptions& options, std::ostream& out, std::ostream& e
       return 2;
     }
   }
-  vx::native::catchExitSignals(true);
+  vx::store_keeping::catchExitSignals(true);
   if (script) {
-    vx::native::endOnExitSignal(script->fd());
+    vx::store_keeping::endOnExitSignal(script->fd());
     script->answerTo(out);
   }
   HeadlessRunner runner(options);
@@ -134,8 +134,8 @@ int runHeadless(const LaunchOptions& options, std::ostream& out, std::ostream& e
     errors << "vantraxis: " << failed << '\n';
     if (code == 0) code = 1;
   }
-  const int signal = vx::native::exitSignal();
-  return signal != 0 ? vx::native::exitCodeFor(signal) : code;
+  const int signal = vx::store_keeping::exitSignal();
+  return signal != 0 ? vx::store_keeping::exitCodeFor(signal) : code;
 }
 
 }  // namespace headless

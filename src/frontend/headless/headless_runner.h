@@ -11,7 +11,7 @@
 #include <string>
 
 #include "frontend/headless/options.h"
-#include "frontend/native/store_keeper.h"
+#include "frontend/store_keeping/store_keeper.h"
 #include "platform/log.h"
 
 namespace vx {
@@ -43,7 +43,7 @@ class HeadlessRunner {
   // The settings store reports to this log for as long as it lives, and the folder stays locked
   // until the store's last write: both outlive the world.
   vx::Log storeLog_;
-  std::unique_ptr<vx::native::StoreKeeper> keeper_;
+  std::unique_ptr<vx::store_keeping::StoreKeeper> keeper_;
   std::string folderInUse_;
   std::unique_ptr<vx::World> world_;
   std::unique_ptr<vx::ReplayRecorder> recorder_;

@@ -10,15 +10,15 @@
 #include "content/game_scene.h"
 #include "content/resolution_switch.h"
 #include "content/run_start.h"
+#include "frontend/audio/audio_device.h"
 #include "frontend/autopilot/autopilot.h"
-#include "frontend/desktop/audio_device.h"
-#include "frontend/desktop/mesh_cache.h"
-#include "frontend/desktop/run_controls.h"
-#include "frontend/desktop/scene_renderer.h"
-#include "frontend/desktop/texture_cache.h"
-#include "frontend/desktop/ui_renderer.h"
 #include "frontend/replay/replay_keeper.h"
 #include "frontend/replay/replay_viewer.h"
+#include "frontend/screen/mesh_cache.h"
+#include "frontend/screen/run_controls.h"
+#include "frontend/screen/scene_renderer.h"
+#include "frontend/screen/texture_cache.h"
+#include "frontend/screen/ui_renderer.h"
 #include "frontend/web/fullscreen_spot.h"
 #include "frontend/web/page_replays.h"
 #include "frontend/web/page_shell.h"
@@ -46,8 +46,7 @@ PageApp::~PageApp() {
   if (world_) world_->quitApplication();
 }
 
-std::unique_ptr<PageApp> PageApp::create(const desktop::DesktopOptions& options,
-                                         std::string* error) {
+std::unique_ptr<PageApp> PageApp::create(const screen::ScreenOptions& options, std::string* error) {
   std::unique_ptr<PageApp> app(new PageApp());
   app->canvas_ = Canvas::create(error);
   if (!app->canvas_) return nullptr;
@@ -63,12 +62,12 @@ std::unique_ptr<PageApp> PageApp::create(const desktop::DesktopOptions& options,
   world.log().echoToStderr(vx::LogLevel::Warning);
   for (const vx::Log::Line& line : app->storeLog_.lines()) world.log().write(line.level, line.text);
 
-  app->textures_ = std::make_unique<desktop::TextureCache>();
-  app->meshes_ = std::make_unique<desktop::MeshCache>(
+  app->textures_ = std::make_unique<screen::TextureCache>();
+  app->meshes_ = std::make_unique<screen::MeshCache>(
       [&world](std::string_view line) { world.log().warning(line); });
-  app->scene_ = desktop::SceneRenderer::create(*app->textures_, *app->meshes_, error);
+  app->scene_ = screen::SceneRenderer::create(*app->textures_, *app->meshes_, error);
   if (!app->scene_) return nullptr;
-  app->interface_ = desktop::UiRenderer::create(*app->textures_, error);
+  app->interface_ = screen::UiRenderer::create(*app->textures_, error);
   if (!app->interface_) return nullptr;
   app->fixedScale_ = options.renderScale;
   app->alwaysAuto_ = options.autoRenderScale;
@@ -78,7 +77,7 @@ std::unique_ptr<PageApp> PageApp::create(const desktop::DesktopOptions& options,
     app->audio_ =
         vx::AudioDevice::open([logTo](std::string_view line) { logTo->log().info(line); });
   }
-  app->sound_ = std::make_unique<desktop::AudioBridge>(app->audio_.get());
+  app->sound_ = std::make_unique<AudioBridge>(app->audio_.get());
 
   PageApp* self = app.get();
   app->input_.onGesture([self](glm::vec2 at) { self->tapped(at); });
@@ -93,7 +92,7 @@ std::unique_ptr<PageApp> PageApp::create(const desktop::DesktopOptions& options,
   world.haptics().setBackend(openPageVibration());
   // Every run is recorded, from the scene's first object on; the best are kept in the browser.
   app->replays_ = std::make_unique<game::ReplayKeeper>(
-      world, seed, static_cast<float>(desktop::FrameClock::kStep), pageShelf());
+      world, seed, static_cast<float>(screen::FrameClock::kStep), pageShelf());
   exposeReplays([self] { return self->replays_->session(); },
                 [self] { return self->viewer_ != nullptr; });
   // A page cannot close its own tab: the menu offers no EXIT that would do nothing.
@@ -103,7 +102,7 @@ std::unique_ptr<PageApp> PageApp::create(const desktop::DesktopOptions& options,
   if (options.play) game::startRun(world, options.controls);
   if (options.autopilot)
     app->autopilot_ = std::make_unique<game::Autopilot>(world, options.controls);
-  app->lastFrame_ = desktop::FrameClock::Clock::now();
+  app->lastFrame_ = screen::FrameClock::Clock::now();
   return app;
 }
 
@@ -130,7 +129,7 @@ void PageApp::tapped(glm::vec2 at) {
   wakeSound();
   // The browser lets a page ask for the motion sensor only while it handles the tap itself, so
   // the TILT choice asks here, before the game's frame has seen the tap.
-  const vx::Object* target = desktop::WidgetPointer::target(*world_, at, glm::vec2(screen_));
+  const vx::Object* target = screen::WidgetPointer::target(*world_, at, glm::vec2(screen_));
   if (target && target->name() == "TiltButton") askForMotion();
 }
 
@@ -139,7 +138,7 @@ void PageApp::feedFingers() {
   // The mouse is touch 0 (the desktop's mapping); fingers follow from 1.
   for (vx::Touch touch : input_.takeTouches()) {
     const glm::vec2 fromTop{touch.position.x, static_cast<float>(screen_.y) - touch.position.y};
-    desktop::WidgetPointer& pointer = fingers_[touch.id];
+    screen::WidgetPointer& pointer = fingers_[touch.id];
     switch (touch.phase) {
       case vx::TouchPhase::Began:
         pointer.update(*world_, fromTop, true, false, glm::vec2(screen_));
@@ -183,9 +182,9 @@ void PageApp::startWatching() {
   viewer_ = std::make_unique<game::ReplayViewer>(std::move(*found), true);
 }
 
-void PageApp::steerWatching(const desktop::WindowInput& in) {
+void PageApp::steerWatching(const screen::WindowInput& in) {
   const glm::vec2 screen(screen_);
-  const auto left = static_cast<std::size_t>(desktop::MouseButton::Left);
+  const auto left = static_cast<std::size_t>(screen::MouseButton::Left);
   bool leave = std::find(in.keyPressed.begin(), in.keyPressed.end(), true) != in.keyPressed.end();
   bool pressed = in.mousePressed[left], released = in.mouseReleased[left];
   glm::vec2 at = in.mouse;
@@ -195,7 +194,7 @@ void PageApp::steerWatching(const desktop::WindowInput& in) {
     pressed |= touch.phase == vx::TouchPhase::Began;
     released |= touch.phase == vx::TouchPhase::Ended || touch.phase == vx::TouchPhase::Canceled;
   }
-  if (pressed && !desktop::WidgetPointer::target(viewer_->banner(), at, screen)) leave = true;
+  if (pressed && !screen::WidgetPointer::target(viewer_->banner(), at, screen)) leave = true;
   if (leave) {
     viewer_->leave();
     return;
@@ -204,7 +203,7 @@ void PageApp::steerWatching(const desktop::WindowInput& in) {
 }
 
 void PageApp::frame() {
-  const auto start = desktop::FrameClock::Clock::now();
+  const auto start = screen::FrameClock::Clock::now();
   const double elapsed = std::chrono::duration<double>(start - lastFrame_).count();
   lastFrame_ = start;
   // The browser calls each frame as the last one is shown: the time between the calls is the
@@ -221,31 +220,31 @@ void PageApp::frame() {
     if (viewer_->takeShare()) offerReplayFile(viewer_->shareable(), true);
     glViewport(0, 0, screen_.x, screen_.y);
     scene_->draw(viewer_->shown(), screen_);
-    interface_->draw(viewer_->shown(), screen_, desktop::WidgetPointer());
+    interface_->draw(viewer_->shown(), screen_, screen::WidgetPointer());
     interface_->draw(viewer_->banner(), screen_, bannerPointer_);
     if (viewer_->done()) viewer_.reset();
     return;
   }
 
-  const desktop::WindowInput in = input_.takeWindowInput();
+  const screen::WindowInput in = input_.takeWindowInput();
   vx::World& world = *world_;
-  const game::Controls mode = desktop::runControls(world);
-  const desktop::Commands commands = mapper_.apply(in, screen_, mode, world.input());
-  if (commands.shipInputX) desktop::setShipInputX(world, *commands.shipInputX);
+  const game::Controls mode = screen::runControls(world);
+  const screen::Commands commands = mapper_.apply(in, screen_, mode, world.input());
+  if (commands.shipInputX) screen::setShipInputX(world, *commands.shipInputX);
   const bool sensorTilts =
-      mode == game::Controls::Tilt && input_.motion() && desktop::steeringFrom(in) == 0.0f;
+      mode == game::Controls::Tilt && input_.motion() && screen::steeringFrom(in) == 0.0f;
   if (sensorTilts) {
     // In steps of 1/4096 g, far finer than a phone's sensor tells apart: a replay keeps such a
     // tilt in a byte or two a frame instead of twelve.
     const vx::Vec3 tilt = tiltAcceleration(*input_.motion(), screenAngle_, motionReportsGravity());
     world.input().acceleration = glm::round(tilt * 4096.0f) / 4096.0f;
   }
-  const auto left = static_cast<std::size_t>(desktop::MouseButton::Left);
+  const auto left = static_cast<std::size_t>(screen::MouseButton::Left);
   mouse_.update(world, in.mouse, in.mousePressed[left], in.mouseReleased[left], glm::vec2(screen_));
   feedFingers();
-  desktop::applyMenuKeys(world, commands, focus_, glm::vec2(screen_));
-  if (commands.pauseForFocus) desktop::pauseIfRunning(world);
-  if (commands.bomb) desktop::dropBomb(world);
+  screen::applyMenuKeys(world, commands, focus_, glm::vec2(screen_));
+  if (commands.pauseForFocus) screen::pauseIfRunning(world);
+  if (commands.bomb) screen::dropBomb(world);
   if (autopilot_) {
     autopilot_->drive();
   } else if (auto notice = tilt_.update(world, secondsNow(), input_.motion().has_value(),
@@ -257,8 +256,8 @@ void PageApp::frame() {
   for (int i = 0; i < steps; ++i) {
     // Without a sensor the mouse tilts: the ship heads for the place under the cursor.
     if (commands.cursorTrackX && !sensorTilts)
-      desktop::tiltShipToward(world, *commands.cursorTrackX);
-    world.frame(static_cast<float>(desktop::FrameClock::kStep));
+      screen::tiltShipToward(world, *commands.cursorTrackX);
+    world.frame(static_cast<float>(screen::FrameClock::kStep));
     replays_->afterFrame(world);
   }
   sound_->update(world);
@@ -281,7 +280,7 @@ void PageApp::frame() {
     showStoreNotice(storeNotice_);
   }
 
-  const bool inMenus = !desktop::runGoing(world);
+  const bool inMenus = !screen::runGoing(world);
   // In CSS pixels, as the page places it.
   const float ratio = static_cast<float>(canvas_->pixelRatio());
   const float fullscreenAt =
@@ -299,7 +298,7 @@ void PageApp::frame() {
 
   sceneScale_ = fixedScale_ ? *fixedScale_ : followingFrames() ? dynamicResolution_.scale() : 1.0f;
   scaledScene_.draw(*scene_, world, screen_, sceneScale_);
-  const desktop::WidgetPointer& shown = fingers_.empty() ? mouse_ : fingers_.begin()->second;
+  const screen::WidgetPointer& shown = fingers_.empty() ? mouse_ : fingers_.begin()->second;
   interface_->draw(world, screen_, shown, focus_.shown());
   textures_->collect();
   if (++framesDrawn_ == 1) firstFrameMs_ = emscripten_get_now();
@@ -311,7 +310,7 @@ bool PageApp::followingFrames() const {
 
 void PageApp::hidden() {
   input_.loseFocus();
-  desktop::pauseIfRunning(*world_);
+  screen::pauseIfRunning(*world_);
   store_->saveNow(world_->settings(), world_->log(), secondsNow());
 }
 

@@ -10,14 +10,14 @@
 
 #include <glm/glm.hpp>
 
-#include "frontend/desktop/audio_bridge.h"
-#include "frontend/desktop/desktop_options.h"
-#include "frontend/desktop/dynamic_resolution.h"
-#include "frontend/desktop/frame_clock.h"
-#include "frontend/desktop/input_mapping.h"
-#include "frontend/desktop/menu_focus.h"
-#include "frontend/desktop/scaled_scene.h"
-#include "frontend/desktop/widget_pointer.h"
+#include "frontend/audio/audio_bridge.h"
+#include "frontend/screen/dynamic_resolution.h"
+#include "frontend/screen/frame_clock.h"
+#include "frontend/screen/input_mapping.h"
+#include "frontend/screen/menu_focus.h"
+#include "frontend/screen/scaled_scene.h"
+#include "frontend/screen/screen_options.h"
+#include "frontend/screen/widget_pointer.h"
 #include "frontend/web/canvas.h"
 #include "frontend/web/page_input.h"
 #include "frontend/web/page_store.h"
@@ -35,20 +35,19 @@ class ReplayKeeper;
 class ReplayViewer;
 }  // namespace game
 
-namespace vx::desktop {
+namespace vx::screen {
 class MeshCache;
 class SceneRenderer;
 class TextureCache;
 class UiRenderer;
-}  // namespace vx::desktop
+}  // namespace vx::screen
 
 namespace vx::web {
 
 class PageApp {
  public:
   // nullptr and a message when the page cannot draw.
-  static std::unique_ptr<PageApp> create(const desktop::DesktopOptions& options,
-                                         std::string* error);
+  static std::unique_ptr<PageApp> create(const screen::ScreenOptions& options, std::string* error);
   ~PageApp();
   PageApp(const PageApp&) = delete;
   PageApp& operator=(const PageApp&) = delete;
@@ -79,38 +78,38 @@ class PageApp {
   // A replay asked for by the game (WATCH) or given to the page as a file starts playing.
   void startWatching();
   // While watching: the banner's buttons work it, any other touch, click or key leaves.
-  void steerWatching(const desktop::WindowInput& in);
+  void steerWatching(const screen::WindowInput& in);
 
   std::unique_ptr<Canvas> canvas_;
   vx::Log storeLog_;
   std::unique_ptr<PageStore> store_;
   std::string storeNotice_;  // what the store's corner shows
   std::unique_ptr<vx::World> world_;
-  std::unique_ptr<desktop::TextureCache> textures_;
-  std::unique_ptr<desktop::MeshCache> meshes_;
-  std::unique_ptr<desktop::SceneRenderer> scene_;
-  std::unique_ptr<desktop::UiRenderer> interface_;
+  std::unique_ptr<screen::TextureCache> textures_;
+  std::unique_ptr<screen::MeshCache> meshes_;
+  std::unique_ptr<screen::SceneRenderer> scene_;
+  std::unique_ptr<screen::UiRenderer> interface_;
   // The 3D scene's share of the canvas's resolution: the page address's render-scale, else
   // chosen by the frames' clock (with render-scale=auto, or while the settings screen says AUTO).
   std::optional<float> fixedScale_;
   bool alwaysAuto_ = false;
-  desktop::DynamicResolution dynamicResolution_;
+  screen::DynamicResolution dynamicResolution_;
   bool followingFrames() const;
-  desktop::ScaledScene scaledScene_;
+  screen::ScaledScene scaledScene_;
   float sceneScale_ = 1;  // the last frame's
   std::unique_ptr<vx::AudioDevice> audio_;
-  std::unique_ptr<desktop::AudioBridge> sound_;
+  std::unique_ptr<AudioBridge> sound_;
   std::unique_ptr<game::Autopilot> autopilot_;
   PageInput input_;
-  desktop::InputMapper mapper_;
-  desktop::WidgetPointer mouse_;
-  desktop::MenuFocus focus_;
+  screen::InputMapper mapper_;
+  screen::WidgetPointer mouse_;
+  screen::MenuFocus focus_;
   // One pointer per finger on the interface, so a held steering button and a fire button work
   // together.
-  std::map<int, desktop::WidgetPointer> fingers_;
+  std::map<int, screen::WidgetPointer> fingers_;
   TiltFallback tilt_;
-  desktop::FrameClock clock_;
-  desktop::FrameClock::Clock::time_point lastFrame_{};
+  screen::FrameClock clock_;
+  screen::FrameClock::Clock::time_point lastFrame_{};
   glm::ivec2 screen_{0};
   int screenAngle_ = 0;
   int framesDrawn_ = 0;
@@ -120,7 +119,7 @@ class PageApp {
   bool offeringFullscreen_ = true;
   std::unique_ptr<game::ReplayKeeper> replays_;
   std::unique_ptr<game::ReplayViewer> viewer_;
-  desktop::WidgetPointer bannerPointer_;
+  screen::WidgetPointer bannerPointer_;
   float fullscreenAt_ = -1;
   // The page's full-screen button, in CSS pixels, as its page draws it.
   static constexpr float kFullscreenSide = 44;

@@ -10,8 +10,8 @@
 #include <variant>
 
 #include "core/player.h"
-#include "frontend/desktop/scene_view.h"
-#include "frontend/desktop/widget_order.h"
+#include "frontend/screen/scene_view.h"
+#include "frontend/screen/widget_order.h"
 #include "frontend/web/page_app.h"
 #include "frontend/web/tab_claim.h"
 #include "interface/ui_manager.h"
@@ -89,9 +89,9 @@ std::string pageState(PageApp& app) {
         << ",\"firingLaser\":" << flag(ship->isFiringRockets) << '}';
     // Where the track's width around the ship falls across the screen, when the camera looks
     // along it: -1 and 1 are the screen's left and right edges.
-    if (const vx::Object* camera = desktop::mainCamera(world)) {
+    if (const vx::Object* camera = screen::mainCamera(world)) {
       const glm::ivec2 screen(input.screenWidth, input.screenHeight);
-      const desktop::SceneView view = desktop::sceneView(*camera, screen);
+      const screen::SceneView view = screen::sceneView(*camera, screen);
       const vx::Vec3 at = shipObject->transform().position();
       const float middle = camera->transform().position().x;
       out << ",\"track\":[";
@@ -114,7 +114,7 @@ std::string widgetPlace(PageApp& app, std::string_view name) {
   const vx::Vec2 screen{static_cast<float>(world.input().screenWidth),
                         static_cast<float>(world.input().screenHeight)};
   const float ratio = static_cast<float>(app.pixelRatio());
-  for (const vx::Object* widget : desktop::widgetsInDrawOrder(world)) {
+  for (const vx::Object* widget : screen::widgetsInDrawOrder(world)) {
     if (widget->name() != name || !widget->activeInHierarchy()) continue;
     const vx::Rect rect = vx::screenRect(*widget, screen);
     std::ostringstream out;
@@ -144,7 +144,7 @@ std::string widgetList(PageApp& app) {
   std::ostringstream out;
   out << '[';
   bool first = true;
-  for (const vx::Object* widget : desktop::widgetsInDrawOrder(world)) {
+  for (const vx::Object* widget : screen::widgetsInDrawOrder(world)) {
     const bool presses = takesPresses(*widget);
     const auto* text = widget->get<vx::Text>();
     const bool writes = text && text->enabled() &&

@@ -13,7 +13,7 @@
 namespace vx::web {
 namespace {
 
-using desktop::Key;
+using screen::Key;
 
 constexpr const char* kCanvas = "#canvas";
 
@@ -138,7 +138,7 @@ void PageInput::key(Key key, bool down) {
 
 void PageInput::mouseButton(int button, bool down, double cssX, double cssY) {
   input_.mouse = toPixels(cssX, cssY);
-  if (button < 0 || button >= static_cast<int>(desktop::kMouseButtonCount)) return;
+  if (button < 0 || button >= static_cast<int>(screen::kMouseButtonCount)) return;
   // The browser numbers the middle button 1 and the right one 2.
   const std::size_t i = button == 1 ? 2 : button == 2 ? 1 : static_cast<std::size_t>(button);
   if (down && !input_.mouseDown[i]) input_.mousePressed[i] = true;
@@ -170,7 +170,7 @@ void PageInput::finger(int id, int type, double cssX, double cssY) {
 void PageInput::loseFocus() {
   input_.focusLost = true;
   // Keys and fingers let go while the page is away never report their release.
-  for (std::size_t i = 0; i < desktop::kKeyCount; ++i) {
+  for (std::size_t i = 0; i < screen::kKeyCount; ++i) {
     if (input_.keyDown[i]) input_.keyReleased[i] = true;
   }
   input_.keyDown.fill(false);
@@ -187,8 +187,8 @@ void PageInput::fullscreenKey() {
 }
 
 void PageInput::pollGamepad() {
-  desktop::GamepadInput& pad = input_.gamepad;
-  pad = desktop::GamepadInput{};
+  screen::GamepadInput& pad = input_.gamepad;
+  pad = screen::GamepadInput{};
   if (emscripten_sample_gamepad_data() == EMSCRIPTEN_RESULT_SUCCESS) {
     const int count = emscripten_get_num_gamepads();
     for (int i = 0; i < count; ++i) {
@@ -216,15 +216,10 @@ void PageInput::pollGamepad() {
   padBefore_ = pad.down;
 }
 
-desktop::WindowInput PageInput::takeWindowInput() {
+screen::WindowInput PageInput::takeWindowInput() {
   pollGamepad();
-  desktop::WindowInput frame = input_;
-  input_.keyPressed.fill(false);
-  input_.keyReleased.fill(false);
-  input_.mousePressed.fill(false);
-  input_.mouseReleased.fill(false);
-  input_.scroll = glm::vec2(0.0f);
-  input_.focusLost = input_.focusGained = false;
+  screen::WindowInput frame = input_;
+  input_.clearEdges();
   return frame;
 }
 

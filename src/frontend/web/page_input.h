@@ -10,7 +10,7 @@
 
 #include <glm/glm.hpp>
 
-#include "frontend/desktop/window.h"
+#include "frontend/screen/window_input.h"
 #include "frontend/web/device_tilt.h"
 #include "frontend/web/touch_tracker.h"
 
@@ -38,14 +38,14 @@ class PageInput {
   void onFullscreenKey(std::function<void()> handler) { fullscreenKey_ = std::move(handler); }
 
   // This frame's keys, mouse and gamepad (edge flags since the previous frame), then forgotten.
-  desktop::WindowInput takeWindowInput();
+  screen::WindowInput takeWindowInput();
   std::vector<vx::Touch> takeTouches() { return touches_.frame(); }
   bool touching() const { return !touches_.empty(); }
   // The latest motion reading, once the sensor has sent one with values.
   const std::optional<MotionReading>& motion() const { return motion_; }
 
   // What the browser's handlers report; positions in CSS pixels from the canvas's top left.
-  void key(desktop::Key key, bool down);
+  void key(screen::Key key, bool down);
   void mouseButton(int button, bool down, double cssX, double cssY);
   void mouseMove(double cssX, double cssY);
   void finger(int id, int type, double cssX, double cssY);
@@ -59,7 +59,7 @@ class PageInput {
   void pollGamepad();
 
   Scale scale_;
-  desktop::WindowInput input_;
+  screen::WindowInput input_;
   TouchTracker touches_;
   std::optional<MotionReading> motion_;
   std::array<bool, 15> padBefore_{};

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/desktop/desktop_options.h"
+#include "frontend/screen/screen_options.h"
 #include "frontend/web/page_app.h"
 #include "frontend/web/page_hook.h"
 #include "frontend/web/page_shell.h"
@@ -26,12 +26,12 @@ int main() {
   std::istringstream options(vx::web::addressOptions());
   for (std::string word; options >> word;) words.push_back(word);
   const std::vector<std::string_view> args(words.begin(), words.end());
-  const vx::desktop::ParsedDesktopOptions parsed = vx::desktop::parseDesktopOptions(args);
+  const vx::screen::ParsedScreenOptions parsed = vx::screen::parseScreenOptions(args);
   if (!parsed.ok()) vx::web::showNotice(parsed.error);
 
   std::string error;
-  app = vx::web::PageApp::create(parsed.ok() ? parsed.options : vx::desktop::DesktopOptions{},
-                                 &error);
+  app =
+      vx::web::PageApp::create(parsed.ok() ? parsed.options : vx::screen::ScreenOptions{}, &error);
   if (!app) {
     vx::web::showNotice("The game cannot start here: " + error);
     std::fprintf(stderr, "vantraxis: %s\n", error.c_str());

@@ -1,7 +1,7 @@
 #include "frontend/web/tilt_fallback.h"
 
 #include "core/player.h"
-#include "frontend/desktop/run_controls.h"
+#include "frontend/screen/run_controls.h"
 #include "interface/ui_manager.h"
 #include "platform/object.h"
 #include "platform/world.h"
@@ -10,7 +10,7 @@ namespace vx::web {
 
 std::optional<std::string> TiltFallback::update(vx::World& world, double now, bool sensorReading,
                                                 bool refused) {
-  if (desktop::runControls(world) != game::Controls::Tilt) {
+  if (screen::runControls(world) != game::Controls::Tilt) {
     tiltSince_.reset();
     turned_ = false;
     return std::nullopt;

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "frontend/native/game_process.h"
+#include "frontend/store_keeping/game_process.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
 #include "support/test_folder.h"

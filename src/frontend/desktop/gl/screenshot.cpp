@@ -9,13 +9,13 @@
 
 namespace vx::desktop {
 
-Image readFramebuffer(int width, int height) {
+screen::Image readFramebuffer(int width, int height) {
   if (width <= 0 || height <= 0) return {};
-  Image upsideDown(width, height);
+  screen::Image upsideDown(width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.rgba.data());
-  Image image(width, height);
+  screen::Image image(width, height);
   const auto row = static_cast<std::size_t>(width) * 4;
   for (int y = 0; y < height; ++y) {
     std::memcpy(image.rgba.data() + static_cast<std::size_t>(y) * row,
@@ -24,7 +24,7 @@ Image readFramebuffer(int width, int height) {
   return image;
 }
 
-bool writePng(const std::string& path, const Image& image, std::string* error) {
+bool writePng(const std::string& path, const screen::Image& image, std::string* error) {
   if (image.width <= 0 || image.height <= 0) {
     if (error) *error = "nothing to write: the image is empty";
     return false;
@@ -46,7 +46,7 @@ bool saveScreenshot(const std::string& path, int width, int height, std::string*
   // Only an error raised by the read itself should fail the screenshot.
   while (glGetError() != GL_NO_ERROR) {
   }
-  const Image image = readFramebuffer(width, height);
+  const screen::Image image = readFramebuffer(width, height);
   if (glGetError() != GL_NO_ERROR) {
     if (error) *error = "reading the framebuffer failed";
     return false;

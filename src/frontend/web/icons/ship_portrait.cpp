@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "frontend/desktop/mesh_library.h"
+#include "frontend/screen/mesh_library.h"
 
 namespace vx::web {
 namespace {
@@ -121,7 +121,7 @@ void paintTriangle(Layer& layer, const std::array<glm::vec3, 3>& corners, glm::v
 }
 
 void paintShip(Layer& layer, const PortraitStyle& style) {
-  const desktop::MeshData ship = desktop::spaceship();
+  const screen::MeshData ship = screen::spaceship();
   // Seen from above and behind, the nose up and to the right, banking a little into the turn.
   glm::mat4 turn(1.0f);
   turn = glm::rotate(turn, glm::radians(-38.0f), glm::vec3(0, 0, 1));
