@@ -20,6 +20,7 @@ std::unique_ptr<World> makeReplayWorld(const Replay& replay) {
   }
   replay.startInput.restore(world->input());
   world->input().controls = replay.controls;
+  world->application().canQuit = replay.canQuit;
   world->adFill() = replay.adFill;
   return world;
 }

@@ -13,6 +13,7 @@ Replay headerOf(World& world, std::uint64_t seed, std::string build, float frame
   header.seed = seed;
   header.frameTime = frameTime;
   header.controls = world.input().controls;
+  header.canQuit = world.application().canQuit;
   header.adFill = world.adFill();
   header.startInput = InputState::of(world.input());
   header.store = world.settings().values();

@@ -12,6 +12,8 @@
 #include "platform/deflate.h"
 #include "platform/replay_format.h"
 #include "platform/replay_frames.h"
+#include "platform/replay_player.h"
+#include "platform/world.h"
 
 namespace vx {
 namespace {
@@ -75,6 +77,7 @@ Replay sampleReplay() {
   replay.seed = 0xfedcba9876543210ull;
   replay.frameTime = 1.0f / 60.0f;
   replay.controls = DeviceControls::Touch;
+  replay.canQuit = false;  // a page's: its menus have no EXIT
   replay.adFill = {ads::FillPolicy::Capped, 90.5, 200};
   replay.startInput.screenWidth = 1080;
   replay.startInput.screenHeight = 1920;
@@ -107,6 +110,15 @@ void expectSameInput(const InputState& a, const InputState& b) {
   EXPECT_EQ(a.released, b.released);
 }
 
+// A page's menus have no EXIT: a session recorded there plays in a world built the same way.
+TEST(ReplayFormat, TheWorldAReplayPlaysInIsStatedAsTheRecordingFrontEndStatedItself) {
+  const Replay replay = sampleReplay();
+  const std::unique_ptr<World> world = makeReplayWorld(replay);
+  EXPECT_FALSE(world->application().canQuit);
+  EXPECT_EQ(world->input().controls, DeviceControls::Touch);
+  EXPECT_EQ(world->adFill().policy, ads::FillPolicy::Capped);
+}
+
 TEST(ReplayFormat, EveryKindOfInputReadsBackBitForBit) {
   const Replay original = sampleReplay();
   const DecodedReplay read = decodeReplay(encodeReplay(original));
@@ -115,6 +127,7 @@ TEST(ReplayFormat, EveryKindOfInputReadsBackBitForBit) {
   EXPECT_EQ(replay.build, original.build);
   EXPECT_EQ(replay.seed, original.seed);
   EXPECT_EQ(replay.controls, original.controls);
+  EXPECT_FALSE(replay.canQuit);
   EXPECT_EQ(replay.adFill.policy, ads::FillPolicy::Capped);
   EXPECT_EQ(replay.adFill.quietStartSeconds, 90.5);
   EXPECT_EQ(replay.adFill.quietAfterShowSeconds, 200);

@@ -90,13 +90,14 @@ std::unique_ptr<PageApp> PageApp::create(const screen::ScreenOptions& options, s
   world.input().controls =
       hasTouchScreen() ? vx::DeviceControls::Touch : vx::DeviceControls::KeyboardMousePad;
   world.haptics().setBackend(openPageVibration());
-  // Every run is recorded, from the scene's first object on; the best are kept in the browser.
+  // A page cannot close its own tab: the menu offers no EXIT that would do nothing.
+  world.application().canQuit = false;
+  // Every run is recorded, from the scene's first object on (with what the page stated about
+  // itself above); the best are kept in the browser.
   app->replays_ = std::make_unique<game::ReplayKeeper>(
       world, seed, static_cast<float>(screen::FrameClock::kStep), pageShelf());
   exposeReplays([self] { return self->replays_->session(); },
                 [self] { return self->viewer_ != nullptr; });
-  // A page cannot close its own tab: the menu offers no EXIT that would do nothing.
-  world.application().canQuit = false;
   game::registerScenes(world);
   world.loadScene(game::kGameSceneIndex);
   if (options.play) game::startRun(world, options.controls);
