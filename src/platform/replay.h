@@ -55,7 +55,9 @@ struct Replay {
   std::uint64_t seed = 1;
   float frameTime = 1.0f / 60.0f;  // of the first frame; the frames say when it changes
   DeviceControls controls = DeviceControls::Unstated;
-  bool canQuit = true;    // whether the front end could end the game (its menus differ)
+  // What the front end could do, which the menus offer by: end the game, vibrate.
+  bool canQuit = true;
+  bool canVibrate = false;
   ads::FillRules adFill;  // how the front end had adverts fill
   InputState startInput;
   SettingsBackend::Values store;  // the stored values when the game started

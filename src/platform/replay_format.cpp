@@ -95,7 +95,7 @@ std::vector<std::uint8_t> payloadOf(const Replay& replay) {
   out.varint(replay.seed);
   out.real(replay.frameTime);
   out.byte(static_cast<std::uint8_t>(replay.controls));
-  out.byte(replay.canQuit ? 1 : 0);
+  out.byte(static_cast<std::uint8_t>((replay.canQuit ? 1 : 0) | (replay.canVibrate ? 2 : 0)));
   out.byte(static_cast<std::uint8_t>(replay.adFill.policy));
   out.fixed64(bitsOf(replay.adFill.quietStartSeconds));
   out.fixed64(bitsOf(replay.adFill.quietAfterShowSeconds));
@@ -145,9 +145,10 @@ bool readPayload(std::span<const std::uint8_t> bytes, Replay& replay) {
   const std::uint8_t controls = in.byte();
   if (controls > static_cast<std::uint8_t>(DeviceControls::Touch)) return false;
   replay.controls = static_cast<DeviceControls>(controls);
-  const std::uint8_t canQuit = in.byte();
-  if (canQuit > 1) return false;
-  replay.canQuit = canQuit == 1;
+  const std::uint8_t abilities = in.byte();
+  if (abilities > 3) return false;
+  replay.canQuit = (abilities & 1) != 0;
+  replay.canVibrate = (abilities & 2) != 0;
   const std::uint8_t policy = in.byte();
   if (policy > static_cast<std::uint8_t>(ads::FillPolicy::Never)) return false;
   replay.adFill.policy = static_cast<ads::FillPolicy>(policy);

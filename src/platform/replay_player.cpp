@@ -1,12 +1,24 @@
 #include "platform/replay_player.h"
 
+#include <memory>
+#include <span>
 #include <string>
 #include <variant>
 
+#include "platform/haptics.h"
 #include "platform/input_actions.h"
 #include "platform/state_hash.h"
 
 namespace vx {
+
+namespace {
+// A replay is watched, not felt; but a session recorded on a phone that vibrates was played with
+// the vibration switch on its settings screen, and is built the same way.
+class StillHaptics : public HapticsBackend {
+ public:
+  void vibrate(std::span<const int> /*pattern*/) override {}
+};
+}  // namespace
 
 std::unique_ptr<World> makeReplayWorld(const Replay& replay) {
   WorldOptions options;
@@ -21,6 +33,7 @@ std::unique_ptr<World> makeReplayWorld(const Replay& replay) {
   replay.startInput.restore(world->input());
   world->input().controls = replay.controls;
   world->application().canQuit = replay.canQuit;
+  if (replay.canVibrate) world->haptics().setBackend(std::make_unique<StillHaptics>());
   world->adFill() = replay.adFill;
   return world;
 }

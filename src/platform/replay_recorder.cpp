@@ -14,6 +14,7 @@ Replay headerOf(World& world, std::uint64_t seed, std::string build, float frame
   header.frameTime = frameTime;
   header.controls = world.input().controls;
   header.canQuit = world.application().canQuit;
+  header.canVibrate = world.haptics().available();
   header.adFill = world.adFill();
   header.startInput = InputState::of(world.input());
   header.store = world.settings().values();

@@ -77,7 +77,8 @@ Replay sampleReplay() {
   replay.seed = 0xfedcba9876543210ull;
   replay.frameTime = 1.0f / 60.0f;
   replay.controls = DeviceControls::Touch;
-  replay.canQuit = false;  // a page's: its menus have no EXIT
+  replay.canQuit = false;  // a phone's page: its menus have no EXIT, and a VIBRATION switch
+  replay.canVibrate = true;
   replay.adFill = {ads::FillPolicy::Capped, 90.5, 200};
   replay.startInput.screenWidth = 1080;
   replay.startInput.screenHeight = 1920;
@@ -115,6 +116,7 @@ TEST(ReplayFormat, TheWorldAReplayPlaysInIsStatedAsTheRecordingFrontEndStatedIts
   const Replay replay = sampleReplay();
   const std::unique_ptr<World> world = makeReplayWorld(replay);
   EXPECT_FALSE(world->application().canQuit);
+  EXPECT_TRUE(world->haptics().available());
   EXPECT_EQ(world->input().controls, DeviceControls::Touch);
   EXPECT_EQ(world->adFill().policy, ads::FillPolicy::Capped);
 }
@@ -128,6 +130,7 @@ TEST(ReplayFormat, EveryKindOfInputReadsBackBitForBit) {
   EXPECT_EQ(replay.seed, original.seed);
   EXPECT_EQ(replay.controls, original.controls);
   EXPECT_FALSE(replay.canQuit);
+  EXPECT_TRUE(replay.canVibrate);
   EXPECT_EQ(replay.adFill.policy, ads::FillPolicy::Capped);
   EXPECT_EQ(replay.adFill.quietStartSeconds, 90.5);
   EXPECT_EQ(replay.adFill.quietAfterShowSeconds, 200);
