@@ -4,17 +4,16 @@
 
 #include <glm/glm.hpp>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "content/bomb_bursts.h"
 #include "content/bomb_flash.h"
-#include "frontend/headless/headless_runner.h"
 #include "interface/progress_keys.h"
 #include "platform/object.h"
 #include "platform/widgets.h"
 #include "support/game_fixture.h"
+#include "support/headless_run.h"
 #include "support/scene_objects.h"
 
 namespace game {
@@ -123,31 +122,18 @@ TEST_F(BombEffectsTest, EverythingTheBombCatchesBurstsOnceWhereItGoes) {
 }
 
 TEST(BombEffectsConsole, AScriptSeesTheGlareAndABurstWhereTheEnemyWas) {
-  headless::LaunchOptions options;
-  options.memoryStore = true;
-  headless::HeadlessRunner runner(options);
-  std::istringstream script(
-      "pref set NumberOfGames int 5\n"
-      "pref set NoOfBombs int 1\n"
-      "step 2\n"
-      "click PlayButton\n"
-      "step 1\n"
-      "click \"Galaxy: Milky Way\"\n"
-      "step 1\n"
-      "click ButtonsButton\n"
-      "wait 4.1\n"
-      "get BombFlash/Glare.active\n"
-      "spawn EnemyJelly02 -100 -300 700\n"
-      "call #Player.Player.DestroyAllEnemies\n"
-      "step 1\n"
-      "get BombFlash/Glare.active\n"
-      "step 3\n"
-      "find BombBurst(Clone)\n"
-      "wait 0.5\n"
-      "get BombFlash/Glare.active\n");
-  std::ostringstream out, errors;
-  ASSERT_EQ(runner.run(script, out, errors), 0) << errors.str();
-  const std::string text = out.str();
+  const std::string printed =
+      testing::runHeadless(testing::intoARun("pref set NoOfBombs int 1\n",
+                                             "get BombFlash/Glare.active\n"
+                                             "spawn EnemyJelly02 -100 -300 700\n"
+                                             "call #Player.Player.DestroyAllEnemies\n"
+                                             "step 1\n"
+                                             "get BombFlash/Glare.active\n"
+                                             "step 3\n"
+                                             "find BombBurst(Clone)\n"
+                                             "wait 0.5\n"
+                                             "get BombFlash/Glare.active\n"));
+  const std::string text = printed;
   EXPECT_EQ(text.find("BombFlash/Glare.active = false\nEnemyJelly02(Clone)\n"
                       "BombFlash/Glare.active = true\n"),
             0u)

@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
-#include "frontend/headless/headless_runner.h"
 #include "platform/collider.h"
 #include "platform/object.h"
 #include "platform/widgets.h"
 #include "support/game_fixture.h"
+#include "support/headless_run.h"
 #include "support/scene_objects.h"
 
 namespace game {
@@ -75,27 +74,14 @@ TEST_F(DeathCauseLineTest, ADeathNoContactCausedLeavesTheLineEmpty) {
 }
 
 TEST(DeathCauseConsole, AScriptSeesTheCauseOnTheDeathScreenOfARunEndedByADroid) {
-  headless::LaunchOptions options;
-  options.memoryStore = true;
-  headless::HeadlessRunner runner(options);
-  std::istringstream script(
-      "pref set NumberOfGames int 5\n"
-      "step 2\n"
-      "click PlayButton\n"
-      "step 1\n"
-      "click \"Galaxy: Milky Way\"\n"
-      "step 1\n"
-      "click ButtonsButton\n"
-      "wait 4.1\n"
-      "get DeathCause.Text.text\n"
-      "spawn DroidHunter 0 -300 36\n"
-      "step 3\n"
-      "get #Player.Player.health\n"
-      "wait 2.1\n"
-      "get DeathCause.Text.text\n");
-  std::ostringstream out, errors;
-  ASSERT_EQ(runner.run(script, out, errors), 0) << errors.str();
-  EXPECT_EQ(out.str(),
+  const std::string printed = testing::runHeadless(testing::intoARun("",
+                                                                     "get DeathCause.Text.text\n"
+                                                                     "spawn DroidHunter 0 -300 36\n"
+                                                                     "step 3\n"
+                                                                     "get #Player.Player.health\n"
+                                                                     "wait 2.1\n"
+                                                                     "get DeathCause.Text.text\n"));
+  EXPECT_EQ(printed,
             "DeathCause.Text.text = \n"
             "DroidHunter(Clone)\n"
             "#Player.Player.health = 50\n"

@@ -5,17 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "content/counter_icons.h"
 #include "content/objective_progress.h"
-#include "frontend/headless/headless_runner.h"
 #include "interface/galaxies.h"
 #include "platform/object.h"
 #include "platform/widgets.h"
 #include "support/game_fixture.h"
+#include "support/headless_run.h"
 #include "support/scene_objects.h"
 
 namespace game {
@@ -133,27 +132,15 @@ TEST_F(ObjectiveTrackerTest, ItStandsAsideWhileLoadingPausedDeadOrCleared) {
 }
 
 TEST(ObjectiveTrackerConsole, AScriptReadsTheProgressAsTheStarsComeIn) {
-  headless::LaunchOptions options;
-  options.memoryStore = true;
-  headless::HeadlessRunner runner(options);
-  std::istringstream script(
-      "pref set NumberOfGames int 5\n"
-      "step 2\n"
-      "click PlayButton\n"
-      "step 1\n"
-      "click \"Galaxy: Milky Way\"\n"
-      "step 1\n"
-      "click ButtonsButton\n"
-      "wait 4.1\n"
-      "get ObjectiveProgress1/Figure.Text.text\n"
-      "call UIManager.UIManager.UpdateScore 1\n"
-      "call UIManager.UIManager.UpdateScore 2\n"
-      "step 1\n"
-      "get ObjectiveProgress1/Figure.Text.text\n"
-      "get ObjectiveProgress3/Figure.Text.text\n");
-  std::ostringstream out, errors;
-  ASSERT_EQ(runner.run(script, out, errors), 0) << errors.str();
-  EXPECT_EQ(out.str(),
+  const std::string printed =
+      testing::runHeadless(testing::intoARun("",
+                                             "get ObjectiveProgress1/Figure.Text.text\n"
+                                             "call UIManager.UIManager.UpdateScore 1\n"
+                                             "call UIManager.UIManager.UpdateScore 2\n"
+                                             "step 1\n"
+                                             "get ObjectiveProgress1/Figure.Text.text\n"
+                                             "get ObjectiveProgress3/Figure.Text.text\n"));
+  EXPECT_EQ(printed,
             "ObjectiveProgress1/Figure.Text.text = 0/100\n"
             "ObjectiveProgress1/Figure.Text.text = 3/100\n"
             "ObjectiveProgress3/Figure.Text.text = 0/5000\n");

@@ -6,16 +6,15 @@
 
 #include <glm/glm.hpp>
 
-#include <sstream>
 #include <string>
 
 #include "core/player.h"
-#include "frontend/headless/headless_runner.h"
 #include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/object.h"
 #include "platform/render_attributes.h"
 #include "support/game_fixture.h"
+#include "support/headless_run.h"
 #include "support/scene_objects.h"
 
 namespace game {
@@ -75,32 +74,19 @@ TEST_F(ReviveRingTest, TheRingFacesTheView) {
 }
 
 TEST(ReviveRingConsole, AScriptSeesTheRingFromTheReviveUntilTheHullIsBack) {
-  headless::LaunchOptions options;
-  options.memoryStore = true;
-  headless::HeadlessRunner runner(options);
-  std::istringstream script(
-      "pref set NumberOfGames int 5\n"
-      "pref set Lives int 2\n"
-      "step 2\n"
-      "click PlayButton\n"
-      "step 1\n"
-      "click \"Galaxy: Milky Way\"\n"
-      "step 1\n"
-      "click ButtonsButton\n"
-      "wait 4.1\n"
-      "spawn DroidHunter 0 -300 36\n"
-      "wait 2.2\n"
-      "get ReviveRing/Halo.active\n"
-      "click ReviveButton\n"
-      "step 2\n"
-      "get ReviveRing/Halo.active\n"
-      "wait 1.9\n"
-      "get ReviveRing/Halo.active\n"
-      "wait 0.2\n"
-      "get ReviveRing/Halo.active\n");
-  std::ostringstream out, errors;
-  ASSERT_EQ(runner.run(script, out, errors), 0) << errors.str();
-  EXPECT_EQ(out.str(),
+  const std::string printed =
+      testing::runHeadless(testing::intoARun("pref set Lives int 2\n",
+                                             "spawn DroidHunter 0 -300 36\n"
+                                             "wait 2.2\n"
+                                             "get ReviveRing/Halo.active\n"
+                                             "click ReviveButton\n"
+                                             "step 2\n"
+                                             "get ReviveRing/Halo.active\n"
+                                             "wait 1.9\n"
+                                             "get ReviveRing/Halo.active\n"
+                                             "wait 0.2\n"
+                                             "get ReviveRing/Halo.active\n"));
+  EXPECT_EQ(printed,
             "DroidHunter(Clone)\n"
             "ReviveRing/Halo.active = false\n"
             "ReviveRing/Halo.active = true\n"
