@@ -97,7 +97,7 @@ void RefusalNote::describe(vx::TypeBuilder<RefusalNote>& t) {
 
 std::string PressRefusal::reason() const {
   const auto* button = object().get<vx::Button>();
-  if (button && !button->interactable) return lockedText;
+  if ((button && !button->interactable) || (soldOut && soldOut())) return lockedText;
   if (!price) return {};
   const std::int32_t cost = price();
   if (cost > 0 && read(world().settings(), keys::maxScore) <= cost) return poorText;
@@ -106,7 +106,8 @@ std::string PressRefusal::reason() const {
 
 void PressRefusal::onPointerDown() {
   const std::string why = reason();
-  if (!why.empty() && note) note->say(why, object());
+  if (why.empty() || !note || (why == poorText && !notesPoor)) return;
+  note->say(why, object());
 }
 
 void PressRefusal::describe(vx::TypeBuilder<PressRefusal>& t) {

@@ -44,6 +44,11 @@ class PressRefusal : public vx::Behaviour<PressRefusal> {
   std::string poorText = "Not enough stars";
   // The price of what the press buys, when it buys something (read as it is pressed).
   std::function<std::int32_t()> price;
+  // Whether nothing is left to buy though the game leaves the button pressable (an upgrade at its
+  // top level); said as `lockedText`.
+  std::function<bool()> soldOut;
+  // Off where the screen's own words already say the stars fall short (an upgrade's price).
+  bool notesPoor = true;
 
   // The reason a press now would be refused, or empty when it would not be.
   std::string reason() const;

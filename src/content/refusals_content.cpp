@@ -1,5 +1,6 @@
 #include "content/refusals_content.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "content/press_refusal.h"
 #include "content/refused_look.h"
 #include "content/widget_kit.h"
+#include "core/player.h"
 #include "interface/character_selection.h"
 #include "interface/ui_manager.h"
 #include "platform/object.h"
@@ -40,9 +42,11 @@ PressRefusal* refuse(vx::Object* button, RefusalNote& note, std::string lockedTe
   return &refusal;
 }
 
+// A purchase the stars may not cover says so, and looks it.
 void refusePurchase(vx::Object* button, RefusalNote& note, std::int32_t price) {
   if (PressRefusal* refusal = refuse(button, note, "")) {
     refusal->price = [price] { return price; };
+    button->add<RefusedLook>();
   }
 }
 
@@ -69,8 +73,21 @@ void buildPressRefusals(vx::World& world) {
     }
   }
   refuse(kit::anyNamed(world, "UpgradesButton"), note, "Clear a galaxy to open the shop");
-  for (vx::Object* object : world.objects()) {
-    if (object->name() == "Upgrade") refuse(object, note, "Already at the top level");
+  // The upgrades' BUY look faded while a press would buy nothing: at the top level, or when the
+  // stars do not cover the next level (which the row's price then says, so the note does not).
+  vx::Object* shipObject = world.findWithTag("Player");
+  if (Player* ship = shipObject ? shipObject->get<Player>() : nullptr) {
+    for (std::size_t item = 0; item < ship->UpgradeButtons.size(); ++item) {
+      vx::Button* buy = ship->UpgradeButtons[item].get();
+      PressRefusal* refusal =
+          buy ? refuse(&buy->object(), note, "Already at the top level") : nullptr;
+      if (!refusal) continue;
+      const vx::Ref<Player> owner(*ship);
+      refusal->price = [owner, item] { return owner ? owner->nextUpgradePrice(item) : 0; };
+      refusal->soldOut = [owner, item] { return owner && owner->upgradeAtTop(item); };
+      refusal->notesPoor = false;
+      buy->object().add<RefusedLook>();
+    }
   }
   refusePurchase(childOf(world, "KryptoniteTile", "Buy"), note, kStorePrice);
   refusePurchase(childOf(world, "BombTile", "Buy"), note, kStorePrice);

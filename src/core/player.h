@@ -126,6 +126,11 @@ class Player : public vx::Behaviour<Player> {
   void StopInteractionWithButtons();
   void UpgradeCoolDown();
   void multipleUpgrades(std::int32_t sno);
+  // What the screen needs to show whether a press of item `item`'s button would buy anything, at
+  // the stored level: the price of its next purchase (0 at the top level, or at a level the
+  // price table does not name), and whether it is at its top level.
+  std::int32_t nextUpgradePrice(std::size_t item) const;
+  bool upgradeAtTop(std::size_t item) const;
 
   void start() override;
   void update() override;

@@ -10,6 +10,8 @@
 namespace game {
 
 namespace {
+constexpr std::size_t kLastItem = 4;  // the shield's duration
+constexpr std::int32_t kFirstDuration = 10;
 constexpr std::int32_t kTopDuration = 26;
 constexpr float kTopCoolDown = 0.19f;
 constexpr const char* kTooPoor = "Not Enouh Stars";
@@ -115,6 +117,34 @@ std::int32_t Player::priceAndImage(std::int32_t hypt, std::int32_t sno) {
     label->text = hypt == kTopDuration ? "MAX" : std::to_string(price);
   }
   return price;
+}
+
+std::int32_t Player::nextUpgradePrice(std::size_t item) const {
+  const vx::SettingsStore& store = world().settings();
+  constexpr std::int32_t kFirstPrice = 500;
+  if (item == 0) {
+    const float d = read(store, keys::CoolDownDuration);
+    if (d == kCoolDownSteps[0].from) return kFirstPrice;
+    for (const Step<float>& step : kCoolDownSteps) {
+      if (d == step.to) return step.nextPrice;
+    }
+    return 0;
+  }
+  const IntKey* key = item <= kLastItem ? durationKey(static_cast<std::int32_t>(item)) : nullptr;
+  if (!key) return 0;
+  const std::int32_t level = read(store, *key);
+  if (level == kFirstDuration) return kFirstPrice;
+  for (const Step<std::int32_t>& step : kDurationSteps) {
+    if (level == step.to) return step.nextPrice;
+  }
+  return 0;
+}
+
+bool Player::upgradeAtTop(std::size_t item) const {
+  const vx::SettingsStore& store = world().settings();
+  if (item == 0) return read(store, keys::CoolDownDuration) == kTopCoolDown;
+  const IntKey* key = item <= kLastItem ? durationKey(static_cast<std::int32_t>(item)) : nullptr;
+  return key && read(store, *key) == kTopDuration;
 }
 
 void Player::CheckAllForUpgrades() {

@@ -248,14 +248,14 @@ void UIManager::drawEventLine(vx::Overlay& overlay) {
   const auto H = static_cast<float>(world().input().screenHeight);
   const vx::Rect line{W / 85, H / 3.5f, 200, 10};
   if (CloseCallText) {
-    overlay.label(line, "CloseCall +2", No_Missile_Style);
+    overlay.label(line, "CloseCall +2", No_Missile_Style, kRunWords);
   } else if (NoMissileTextBool) {
-    overlay.label(line, "No Missile!!", No_Missile_Style);
+    overlay.label(line, "No Missile!!", No_Missile_Style, kRunWords);
   } else if (MaxAmmoText) {
-    overlay.label(line, "Max Ammo!!", No_Missile_Style);
+    overlay.label(line, "Max Ammo!!", No_Missile_Style, kRunWords);
     invoke("MaxAmmoFalse", 0.5f);
   } else if (NoRocket) {
-    overlay.label({W / 90, H / 3.5f, 200, 10}, "Laser Halted!!", No_Missile_Style);
+    overlay.label({W / 90, H / 3.5f, 200, 10}, "Laser Halted!!", No_Missile_Style, kRunWords);
   } else {
     drawTutorialEventLine(overlay);
   }
@@ -265,7 +265,7 @@ void UIManager::drawStarTick(vx::Overlay& overlay) {
   if (!StarText) return;
   const auto W = static_cast<float>(world().input().screenWidth);
   const auto H = static_cast<float>(world().input().screenHeight);
-  overlay.label({W / 2, H / 7, W / 15, H / 15}, "+ 1", KillStyle);
+  overlay.label({W / 2, H / 7, W / 15, H / 15}, "+ 1", KillStyle, kRunWords);
 }
 
 void UIManager::drawRecordLine(vx::Overlay& overlay) {
@@ -275,10 +275,10 @@ void UIManager::drawRecordLine(vx::Overlay& overlay) {
   const auto H = static_cast<float>(world().input().screenHeight);
   const vx::Rect line{W / 4, H / 8, W / 2.5f, H / 10};
   if (newHighScore) {
-    overlay.label(line, "New Highscore", HighScoreStyle);
+    overlay.label(line, "New Highscore", HighScoreStyle, kRunWords);
     invoke("NewHighScoreFalse", 5.0f);
   } else if (HighKills) {
-    overlay.label(line, "Highest Destruction", HighScoreStyle);
+    overlay.label(line, "Highest Destruction", HighScoreStyle, kRunWords);
     invoke("highKillsFalse", 5.0f);
   }
 }
@@ -300,7 +300,7 @@ void UIManager::KillCounts(std::int32_t Killscore) {
   const auto H = static_cast<float>(world().input().screenHeight);
   const float height = Killscore < 800 ? H / 15 : H / 10;
   world().overlay().label({W / 2, H / 7, W / 2, height}, title + std::to_string(Killscore),
-                          KillStyle);
+                          KillStyle, kRunWords);
   invoke("killscoreNull", 1.0f);
 }
 

@@ -19,6 +19,11 @@
 
 namespace game {
 
+// The run's own words (its events, records, hits and first-game lessons) lie beneath any screen
+// laid over the run, such as the pause card, which then reads clearly; that screen's own words
+// ("Paused") lie over it.
+inline constexpr vx::LabelLayer kRunWords = vx::LabelLayer::UnderScreens;
+
 class AudioScript;
 class Player;
 

@@ -74,7 +74,7 @@ void UIManager::drawTutorialEventLine(vx::Overlay& overlay) {
       show(InstructionArrows, kStarsPointer, false);
       show(InstructionArrows, kMissilePointer, true);
       show(MoveTutorial, kButtonsHint, false);
-      overlay.label({W / 2, H / 5, W / 2, H / 10}, "Missile Fire !!", KillStyle);
+      overlay.label({W / 2, H / 5, W / 2, H / 10}, "Missile Fire !!", KillStyle, kRunWords);
       if (player) player->Animate(0);
       StartFire* lesson = gameController ? gameController->get<StartFire>() : nullptr;
       if (lesson) {
@@ -85,11 +85,11 @@ void UIManager::drawTutorialEventLine(vx::Overlay& overlay) {
       if (player) player->isInSlowDown = true;
       show(InstructionArrows, kLaserPointer, true);
       show(InstructionArrows, kMissilePointer, false);
-      overlay.label({W / 2, H / 5, W / 2, H / 10}, "Hold Laser !!", KillStyle);
+      overlay.label({W / 2, H / 5, W / 2, H / 10}, "Hold Laser !!", KillStyle, kRunWords);
       world().time().timeScale = kLaserTime;
     }
   } else if (FirstKill) {
-    overlay.label({W / 2, H / 4.25f, W / 3, H / 18}, "Destruction !!", KillStyle);
+    overlay.label({W / 2, H / 4.25f, W / 3, H / 18}, "Destruction !!", KillStyle, kRunWords);
     show(InstructionArrows, kDestructionPointer, true);
     invoke("FirstKillFalse", 2.0f);
   }
@@ -105,7 +105,7 @@ void UIManager::drawFirstGameInstructions(vx::Overlay& overlay) {
     show(InstructionArrows, kStarsPointer, true);
     const auto W = static_cast<float>(world().input().screenWidth);
     const auto H = static_cast<float>(world().input().screenHeight);
-    overlay.label({W / 2, H / 5, W / 2, H / 10}, "Collect Stars !!", KillStyle);
+    overlay.label({W / 2, H / 5, W / 2, H / 10}, "Collect Stars !!", KillStyle, kRunWords);
   }
   // A player who never holds two missiles at once still gets the lesson, without its banner.
   if (score > kLessonWithoutBanner && ShootMissileText == 0) {
@@ -125,7 +125,7 @@ void UIManager::drawTutorialLabels(vx::Overlay& overlay) {
                        : x < -kNearTheEdge ? "Left Bound"
                                            : nullptr;
     if (edge) {
-      overlay.label({W / 4, H / 5, W / 10, H / 20}, edge, KillStyle);
+      overlay.label({W / 4, H / 5, W / 10, H / 20}, edge, KillStyle, kRunWords);
       InsBorders = true;
       invoke("Borders", 1.0f);
     } else {
@@ -133,7 +133,7 @@ void UIManager::drawTutorialLabels(vx::Overlay& overlay) {
     }
   }
   if (ReadyToGo) {
-    overlay.label({W / 2, H / 4.5f, W / 2, H / 10}, "You're Ready! ", KillStyle);
+    overlay.label({W / 2, H / 4.5f, W / 2, H / 10}, "You're Ready! ", KillStyle, kRunWords);
     invoke("ReadyToGoTextFalse", 4.0f);
   }
 }

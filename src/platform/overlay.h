@@ -28,16 +28,23 @@ struct LabelStyle {
   bool outline = true;  // drawn with a dark outline so it reads over the scene
 };
 
+// Where a label lies among the widgets. A run's own words (its events, hints and lessons) lie
+// beneath any screen laid over the run, such as the pause card's dimming, so that screen reads
+// clearly; the words that belong to such a screen (its title) lie over it. Adverts cover both.
+enum class LabelLayer { OverScreens, UnderScreens };
+
 struct OverlayLabel {
   Rect rect;
   std::string text;
   LabelStyle style;
+  LabelLayer layer = LabelLayer::OverScreens;
 };
 
 class Overlay {
  public:
-  void label(Rect rect, std::string text, const LabelStyle& style = {}) {
-    labels_.push_back({rect, std::move(text), style});
+  void label(Rect rect, std::string text, const LabelStyle& style = {},
+             LabelLayer layer = LabelLayer::OverScreens) {
+    labels_.push_back({rect, std::move(text), style, layer});
   }
   // The labels of the last complete overlay pass.
   const std::vector<OverlayLabel>& labels() const { return labels_; }

@@ -2,8 +2,12 @@
 // the stars do not cover; a press that goes through says nothing.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
+#include "content/refused_look.h"
+#include "core/player.h"
 #include "interface/progress_keys.h"
 #include "platform/object.h"
 #include "platform/widgets.h"
@@ -64,6 +68,62 @@ TEST_F(PressRefusals, AStorePurchaseSaysWhenTheStarsFallShortAndBuysSilentlyWhen
     EXPECT_EQ(note(), c.refused ? "Not enough stars" : "") << c.stars << " stars";
     EXPECT_EQ(stars(), c.refused ? c.stars : c.stars - 200) << c.stars << " stars";
   }
+}
+
+TEST_F(PressRefusals, AnUpgradesBuyLooksFadedWhileAPressWouldBuyNothing) {
+  // The store holds the levels and the stars; each case opens the screen afresh.
+  const struct {
+    const char* what;
+    std::int32_t stars;
+    float coolDown;
+    std::int32_t hyper, shield;
+    bool refused[5];
+  } cases[] = {
+      {"no stars", 0, 0.25f, 10, 10, {true, true, true, true, true}},
+      {"exactly the first price", 500, 0.25f, 10, 10, {true, true, true, true, true}},
+      {"one more than it", 501, 0.25f, 10, 10, {false, false, false, false, false}},
+      {"dearer levels", 5001, 0.2f, 22, 22, {true, true, false, false, true}},
+      {"rich", 10001, 0.2f, 22, 22, {false, false, false, false, false}},
+      // Last: the game never gives a button back once its item reached the top.
+      {"the top levels", 501, 0.19f, 26, 26, {true, true, false, false, true}},
+  };
+  for (const auto& c : cases) {
+    write(world.settings(), keys::maxScore, c.stars);
+    write(world.settings(), keys::CoolDownDuration, c.coolDown);
+    write(world.settings(), keys::HyperVelocityTime, c.hyper);
+    write(world.settings(), keys::ShieldTimer, c.shield);
+    ui().UpgradesButtonSelected(true);
+    step();
+    for (std::size_t item = 0; item < 5; ++item) {
+      vx::Object& buy = player().UpgradeButtons[item]->object();
+      const auto* look = buy.get<RefusedLook>();
+      ASSERT_NE(look, nullptr) << item;
+      EXPECT_EQ(look->refused, c.refused[item]) << c.what << ", item " << item;
+      const vx::Color words = buy.findChild("Label")->get<vx::Text>()->color;
+      EXPECT_EQ(words.a < 1.0f, c.refused[item]) << c.what << ", item " << item;
+    }
+    ui().UpgradesButtonSelected(false);
+    step();
+  }
+}
+
+TEST_F(PressRefusals, AFadedUpgradesPressStillDoesWhatItAlwaysDid) {
+  write(world.settings(), keys::maxScore, 300);
+  write(world.settings(), keys::ShieldTimer, 26);
+  ui().UpgradesButtonSelected(true);
+  step();
+  // Too poor: the row's own price says so, and nothing is bought.
+  press(player().UpgradeButtons[1]->object());
+  EXPECT_EQ(player().Price[1]->text, "Not Enouh Stars");
+  EXPECT_EQ(note(), "");
+  EXPECT_EQ(stars(), 300);
+  // The shield at its top level still answers its press, as the game always did.
+  vx::Button& shield = *player().UpgradeButtons[4];
+  ASSERT_TRUE(shield.interactable);
+  press(shield.object());
+  EXPECT_EQ(player().Price[4]->text, "MAX");
+  EXPECT_FALSE(shield.interactable);
+  EXPECT_EQ(note(), "Already at the top level");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The page's layout on a phone held upright (390x844 at a pixel ratio of 3), on its side
 // (844x390) and on a tablet (820x1180 at 2), with and without a notch's insets (47 CSS pixels at
-// the top and 34 at the bottom upright, 47 at each side and 21 at the bottom on its side): on
+// the top and 34 at the bottom upright, 47 at each side and 21 at the bottom on its side), and on
+// a smaller 16:9 phone without a notch (375x667 at 2, and on its side at 667x375): on
 // every screen it visits, every widget that takes a press (the page's full-screen button too) is
 // at least 44x44 CSS pixels and inside the safe area, every text is at least 11 CSS pixels tall,
 // the full-screen button covers neither the counters nor another button, the menu offers no EXIT,
@@ -29,6 +30,9 @@ const sizes = [
     notch: { top: 0, bottom: 21, left: 47, right: 47 } },
   { name: 'tablet', width: 820, height: 1180, ratio: 2,
     notch: { top: 24, bottom: 20, left: 0, right: 0 } },
+  // A smaller phone of 16:9, which has no notch: the least room a phone gives either way.
+  { name: 'small upright', width: 375, height: 667, ratio: 2, notch: null },
+  { name: 'small on its side', width: 667, height: 375, ratio: 2, notch: null },
 ];
 
 function fail(what) {
@@ -162,7 +166,7 @@ async function visit(size, insets) {
 try {
   for (const size of sizes) {
     await visit(size, null);
-    await visit(size, size.notch);
+    if (size.notch) await visit(size, size.notch);
   }
   // The page's folder itself opens the game.
   const context = await browser.newContext();

@@ -143,17 +143,16 @@ void UiRenderer::drawWidget(const vx::Object& object, glm::vec2 screen, float sc
   if (const auto* text = object.get<vx::Text>(); text && text->enabled() && !text->text.empty()) {
     TextRenderer& renderer = text->bold ? *boldText_ : *regularText_;
     const TextStyle style = widgetTextStyle(*text, scale);
+    std::string shown = text->text;
     if (text->wrap) {
-      renderer.draw(*batch_, wrapToWidth(renderer.atlas(), text->text, style.pixelSize, area.width),
-                    area, style);
+      shown = wrapToWidth(renderer.atlas(), text->text, style.pixelSize, area.width);
     } else if (text->ellipsis) {
       // Its own rectangle, and never past the screen's right edge.
       const float room = std::min(area.width, screen.x - area.x);
-      renderer.draw(*batch_, fitWithEllipsis(renderer.atlas(), text->text, style.pixelSize, room),
-                    area, style);
-    } else {
-      renderer.draw(*batch_, text->text, area, style);
+      shown = fitWithEllipsis(renderer.atlas(), text->text, style.pixelSize, room);
     }
+    const UiRect box = renderer.draw(*batch_, shown, area, style);
+    drawnTexts_.push_back({std::move(shown), box});
   }
 }
 
@@ -173,11 +172,31 @@ int UiRenderer::draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPoint
                      const vx::Object* focused, std::string_view notice) {
   const glm::vec2 screen(framebuffer);
   const float scale = vx::uiScale(screen);
+  drawnTexts_.clear();
   batch_->begin(framebuffer);
   // The adverts lie over everything a frame draws, its labels too (no tutorial word or pause
-  // title shows through an advert).
+  // title shows through an advert). The run's own words lie beneath the first screen laid over
+  // the run (the pause card's dimming), the other labels over every widget.
   std::vector<const vx::Object*> adverts;
   std::vector<vx::Rect> buttons;
+  const auto drawLabel = [&](const vx::OverlayLabel& label) {
+    TextRenderer& renderer = label.style.bold ? *boldText_ : *regularText_;
+    const TextStyle style = overlayTextStyle(label.style);
+    const float width = renderer.atlas().measure(label.text, style.pixelSize).width;
+    // Clear of the edge by the outline and a little more, so the last letter never touches it.
+    const float margin = style.outlineWidth + screen.x * 0.015f;
+    const UiRect box = renderer.draw(
+        *batch_, label.text,
+        keepLabelOnScreen(toUi(label.rect), width, style.horizontal, screen.x, margin), style);
+    drawnTexts_.push_back({label.text, box});
+  };
+  const auto drawLabels = [&](vx::LabelLayer layer) {
+    for (const vx::OverlayLabel& label : world.overlay().labels()) {
+      if (label.layer == layer) drawLabel(label);
+    }
+  };
+  bool runWordsDrawn = false;
+  const vx::Object* lastRoot = nullptr;
   for (const vx::Object* object : widgetsInDrawOrder(world)) {
     if (!notice.empty() && object->get<vx::Button>()) {
       const vx::Rect rect = vx::screenRect(*object, screen);
@@ -188,21 +207,17 @@ int UiRenderer::draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPoint
     while (root->parent()) root = root->parent();
     if (vx::ads::isAdvertScreen(*root)) {
       adverts.push_back(object);
-    } else {
-      drawWidget(*object, screen, scale, pointer, object == focused);
+      continue;
     }
+    if (root != lastRoot && !runWordsDrawn && coversScreen(*root)) {
+      drawLabels(vx::LabelLayer::UnderScreens);
+      runWordsDrawn = true;
+    }
+    lastRoot = root;
+    drawWidget(*object, screen, scale, pointer, object == focused);
   }
-  const auto drawLabel = [&](const vx::OverlayLabel& label) {
-    TextRenderer& renderer = label.style.bold ? *boldText_ : *regularText_;
-    const TextStyle style = overlayTextStyle(label.style);
-    const float width = renderer.atlas().measure(label.text, style.pixelSize).width;
-    // Clear of the edge by the outline and a little more, so the last letter never touches it.
-    const float margin = style.outlineWidth + screen.x * 0.015f;
-    renderer.draw(*batch_, label.text,
-                  keepLabelOnScreen(toUi(label.rect), width, style.horizontal, screen.x, margin),
-                  style);
-  };
-  for (const vx::OverlayLabel& label : world.overlay().labels()) drawLabel(label);
+  if (!runWordsDrawn) drawLabels(vx::LabelLayer::UnderScreens);
+  drawLabels(vx::LabelLayer::OverScreens);
   for (const vx::Object* object : adverts)
     drawWidget(*object, screen, scale, pointer, object == focused);
   if (!notice.empty()) {

@@ -38,6 +38,12 @@ struct UiFonts {
 // rectangles), `height` tall.
 vx::Rect noticeBand(const std::vector<vx::Rect>& buttons, glm::vec2 screen, float height);
 
+// A text as the last frame drew it: its words, and the box its lines took on screen.
+struct DrawnText {
+  std::string text;
+  UiRect box;
+};
+
 class UiRenderer {
  public:
   static std::unique_ptr<UiRenderer> create(TextureCache& textures, std::string* error);
@@ -51,6 +57,9 @@ class UiRenderer {
   // Draws a panel, both fonts and every texture kind once in the framebuffer's top-left corner,
   // so that a driver compiling shaders on first use does so now and not in play.
   void prepare(glm::ivec2 framebuffer);
+  // Every text of the last frame, the widgets' and the overlay labels', in the order drawn: where
+  // words land, which a widget's or a label's rectangle alone does not say.
+  const std::vector<DrawnText>& drawnTexts() const { return drawnTexts_; }
 
  private:
   explicit UiRenderer(TextureCache& textures) : textures_(textures) {}
@@ -63,6 +72,7 @@ class UiRenderer {
   std::unique_ptr<FontAtlas> bold_;
   std::unique_ptr<TextRenderer> regularText_;
   std::unique_ptr<TextRenderer> boldText_;
+  std::vector<DrawnText> drawnTexts_;
 };
 
 }  // namespace vx::screen

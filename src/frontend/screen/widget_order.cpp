@@ -20,6 +20,14 @@ bool isWidget(const vx::Object& object) {
          object.get<vx::RawImage>() || object.get<vx::Button>();
 }
 
+bool coversScreen(const vx::Object& root) {
+  if (root.parent() || !root.activeInHierarchy()) return false;
+  const auto* rect = root.get<vx::UiRect>();
+  const auto* image = root.get<vx::Image>();
+  return rect && rect->stretch && image && image->enabled() && image->blocksPointer &&
+         image->color.a > 0;
+}
+
 std::vector<vx::Object*> widgetsInDrawOrder(const vx::World& world) {
   std::vector<vx::Object*> out;
   for (vx::Object* object : world.objects()) {

@@ -4,6 +4,9 @@
 // are saved there to be looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +14,11 @@
 #include "core/player.h"
 #include "frontend/screen/drawn_screens.h"
 #include "frontend/screen/ui_renderer.h"
+#include "frontend/screen/widget_order.h"
+#include "interface/manager_extension.h"
 #include "interface/progress_keys.h"
 #include "interface/ui_manager.h"
+#include "platform/ad_fill.h"
 #include "platform/object.h"
 #include "platform/widgets.h"
 
@@ -22,8 +28,13 @@ namespace {
 class ScreenClashes : public DrawnScreens {
  protected:
   void SetUp() override {
-    open("screen clashes test", [](World&) {});
-    if (IsSkipped() || HasFatalFailure()) return;
+    // Only the banner's own test wants adverts: the rest look at the screens under them.
+    const bool adverts =
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())
+            .starts_with("TheBanner");
+    open("screen clashes test", [adverts](World& world) {
+      if (!adverts) world.adFill().policy = vx::ads::FillPolicy::Never;
+    });
   }
   void steps(int frames) {
     for (int i = 0; i < frames; ++i) world_.frame(1.0f / 60);
@@ -36,17 +47,38 @@ class ScreenClashes : public DrawnScreens {
     steps(1);
   }
   game::UIManager& ui() { return *vx::testing::named(world_, "UIManager").get<game::UIManager>(); }
+  const vx::OverlayLabel* label(const std::string& text) {
+    for (const vx::OverlayLabel& shown : world_.overlay().labels()) {
+      if (shown.text == text) return &shown;
+    }
+    return nullptr;
+  }
+  // Where the last frame drew these words, as the renderer laid them out.
+  std::optional<vx::Rect> drawn(const std::string& text) const {
+    for (const DrawnText& shown : interface_->drawnTexts()) {
+      if (shown.text == text)
+        return vx::Rect{shown.box.x, shown.box.y, shown.box.width, shown.box.height};
+    }
+    return std::nullopt;
+  }
+  // A run past its loading screen, in a later game than the first (no lessons).
+  void laterRun() {
+    game::write(world_.settings(), game::keys::NumberOfGames, 2);
+    game::write(world_.settings(), game::keys::NoOfBombs, 3);
+    game::startRun(world_, game::Controls::Buttons);
+    steps(300);
+  }
 };
 
 // Every shown button but `except` (and what holds it) that `rect` would hide.
 std::vector<std::string> buttonsUnder(const World& world, const vx::Rect& rect,
-                                      const vx::Object& except, glm::vec2 screen) {
+                                      const vx::Object* except, glm::vec2 screen) {
   std::vector<std::string> hidden;
   for (const vx::Object* object : world.objects()) {
     if (!object->get<vx::Button>() || !object->activeInHierarchy()) continue;
     bool related = false;
-    for (const vx::Object* at = &except; at; at = at->parent()) related |= at == object;
-    for (const vx::Object* at = object; at; at = at->parent()) related |= at == &except;
+    for (const vx::Object* at = except; at; at = at->parent()) related |= at == object;
+    for (const vx::Object* at = object; at && except; at = at->parent()) related |= at == except;
     const vx::Rect r = vx::screenRect(*object, screen);
     if (related || (r.width >= screen.x && r.height >= screen.y)) continue;
     if (overlap(r, rect)) hidden.push_back(object->name());
@@ -60,7 +92,7 @@ TEST_P(ScreenClashes, TheLockedNotesHideNoOtherButtonAndLeaveWithTheirScreen) {
   render("menu-locked");
   const vx::Object* note = shownNamed("RefusalNote");
   ASSERT_NE(note, nullptr);
-  EXPECT_EQ(buttonsUnder(world_, rectOf("RefusalNote"), *shownNamed("UpgradesButton"), screen()),
+  EXPECT_EQ(buttonsUnder(world_, rectOf("RefusalNote"), shownNamed("UpgradesButton"), screen()),
             std::vector<std::string>{});
   EXPECT_TRUE(inside(rectOf("RefusalNote"), whole()));
 
@@ -69,7 +101,7 @@ TEST_P(ScreenClashes, TheLockedNotesHideNoOtherButtonAndLeaveWithTheirScreen) {
   click("Galaxy: Andromeda");
   render("map-locked");
   ASSERT_NE(shownNamed("RefusalNote"), nullptr);
-  EXPECT_EQ(buttonsUnder(world_, rectOf("RefusalNote"), *shownNamed("Galaxy: Andromeda"), screen()),
+  EXPECT_EQ(buttonsUnder(world_, rectOf("RefusalNote"), shownNamed("Galaxy: Andromeda"), screen()),
             std::vector<std::string>{});
   click("Galaxy: Milky Way");
   steps(1);
@@ -105,31 +137,50 @@ TEST_P(ScreenClashes, TheBannerLeavesTheCountersAndThePictureInTheOpen) {
   }
 }
 
-TEST_P(ScreenClashes, PausedIsCentredAcrossTheScreen) {
-  // A first game, steered to the track's left edge: its lesson says "Left Bound".
+TEST_P(ScreenClashes, TheRunsWordsLieBeneathThePauseCardAndPausedOverIt) {
+  // A first game, steered to the track's left edge: its lesson says "Left Bound", also while
+  // paused.
   game::startRun(world_, game::Controls::Buttons);
   steps(300);
   auto& ship = *world_.findWithTag("Player");
   ship.transform().setPosition({-150, -300, 35});
   steps(2);
-  const auto says = [this](const std::string& text) {
-    for (const vx::OverlayLabel& label : world_.overlay().labels()) {
-      if (label.text == text) return true;
-    }
-    return false;
-  };
-  ASSERT_TRUE(says("Left Bound"));
+  ASSERT_NE(label("Left Bound"), nullptr);
+  // In the run itself no screen lies over its words.
+  for (const vx::Object* object : world_.objects()) {
+    EXPECT_FALSE(coversScreen(*object)) << object->name() << " hides the run's words";
+  }
   click("PauseBtn");
   steps(2);
-  render("paused");
-  EXPECT_FALSE(says("Collect Stars !!"));
-  bool paused = false;
-  for (const vx::OverlayLabel& label : world_.overlay().labels()) {
-    if (label.text != "Paused") continue;
-    paused = true;
-    EXPECT_NEAR(label.rect.x + label.rect.width / 2, screen().x / 2, 1.0f);
+  const Image hinted = render("paused");
+  ASSERT_NE(label("Left Bound"), nullptr);
+  EXPECT_EQ(label("Left Bound")->layer, vx::LabelLayer::UnderScreens);
+  ASSERT_NE(label("Paused"), nullptr);
+  EXPECT_EQ(label("Paused")->layer, vx::LabelLayer::OverScreens);
+  EXPECT_EQ(label("Collect Stars !!"), nullptr);
+  EXPECT_TRUE(coversScreen(*shownNamed("RestartScreen")));
+  const vx::Rect hint = *drawn("Left Bound");
+
+  // The same paused frame without the hint: whatever differs is the hint, seen through the
+  // dimming at most (a quarter of its light), never drawn over it.
+  ship.transform().setPosition({0, -300, 35});
+  steps(1);
+  ASSERT_EQ(label("Left Bound"), nullptr);
+  const Image plain = render("paused-plain");
+  const float dimming = shownNamed("RestartScreen")->get<vx::Image>()->color.a;
+  const int throughDimming = static_cast<int>(255 * (1 - dimming)) + 12;
+  int brightest = 0;
+  for (int y = std::max(0, static_cast<int>(hint.y));
+       y < std::min(size_.y, static_cast<int>(hint.y + hint.height)); ++y) {
+    for (int x = std::max(0, static_cast<int>(hint.x));
+         x < std::min(size_.x, static_cast<int>(hint.x + hint.width)); ++x) {
+      const glm::ivec4 a(hinted.pixel(x, y));
+      const glm::ivec4 b(plain.pixel(x, y));
+      brightest =
+          std::max({brightest, std::abs(a.x - b.x), std::abs(a.y - b.y), std::abs(a.z - b.z)});
+    }
   }
-  EXPECT_TRUE(paused);
+  EXPECT_LE(brightest, throughDimming) << "the edge hint shows over the pause card's dimming";
 }
 
 TEST_P(ScreenClashes, TheRewardsWordStandsBelowTheCounters) {
@@ -173,8 +224,10 @@ TEST_P(ScreenClashes, TheScreenshotNoteHidesNoButtonOfTheMenuOrTheRun) {
   }
 }
 
+// Phones of 19.5:9 and of 16:9 either way up, the desktop's window and a tablet.
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenClashes,
                          ::testing::Values(glm::ivec2{390, 844}, glm::ivec2{844, 390},
+                                           glm::ivec2{375, 667}, glm::ivec2{667, 375},
                                            glm::ivec2{1280, 720}, glm::ivec2{820, 1180}));
 
 }  // namespace

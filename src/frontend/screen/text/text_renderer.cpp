@@ -2,13 +2,15 @@
 // three pixel widths an interface uses, as closed as eight stamps would be.
 #include "frontend/screen/text/text_renderer.h"
 
+#include <algorithm>
+
 namespace vx::screen {
 
 TextRenderer::TextRenderer(const FontAtlas& atlas) : atlas_(atlas), texture_(atlas.image()) {}
 
-void TextRenderer::draw(UiBatch& batch, std::string_view text, const UiRect& area,
-                        const TextStyle& style) {
-  if (text.empty()) return;
+UiRect TextRenderer::draw(UiBatch& batch, std::string_view text, const UiRect& area,
+                          const TextStyle& style) {
+  if (text.empty()) return {area.x, area.y, 0.0f, 0.0f};
   const TextSize block = atlas_.measure(text, style.pixelSize);
   float top = area.y;
   if (style.vertical == VerticalAlign::Middle) top = area.y + (area.height - block.height) * 0.5f;
@@ -17,6 +19,8 @@ void TextRenderer::draw(UiBatch& batch, std::string_view text, const UiRect& are
   glyphs_.clear();
   const float lineHeight = atlas_.lineHeight(style.pixelSize);
   float baseline = top + atlas_.ascent(style.pixelSize);
+  float left = area.x + area.width;
+  float right = area.x;
   std::size_t start = 0;
   while (true) {
     const std::size_t end = text.find('\n', start);
@@ -26,6 +30,8 @@ void TextRenderer::draw(UiBatch& batch, std::string_view text, const UiRect& are
     float x = area.x;
     if (style.horizontal == HorizontalAlign::Centre) x = area.x + (area.width - width) * 0.5f;
     if (style.horizontal == HorizontalAlign::Right) x = area.x + area.width - width;
+    left = std::min(left, x);
+    right = std::max(right, x + width);
     atlas_.layoutLine(line, style.pixelSize, {x, baseline}, glyphs_);
     if (end == std::string_view::npos) break;
     start = end + 1;
@@ -39,6 +45,7 @@ void TextRenderer::draw(UiBatch& batch, std::string_view text, const UiRect& are
     for (glm::vec2 offset : offsets) queue(batch, offset, style.outlineColour);
   }
   queue(batch, glm::vec2(0.0f), style.colour);
+  return {left, top, std::max(0.0f, right - left), block.height};
 }
 
 void TextRenderer::queue(UiBatch& batch, glm::vec2 offset, glm::vec4 colour) {

@@ -34,7 +34,9 @@ class TextRenderer {
 
   const FontAtlas& atlas() const { return atlas_; }
   // Each line is aligned on its own inside `area`; the block of lines as a whole vertically.
-  void draw(UiBatch& batch, std::string_view text, const UiRect& area, const TextStyle& style);
+  // Returns where the block of lines went (its outline and shadow aside), which may run past
+  // `area`.
+  UiRect draw(UiBatch& batch, std::string_view text, const UiRect& area, const TextStyle& style);
 
  private:
   void queue(UiBatch& batch, glm::vec2 offset, glm::vec4 colour);
