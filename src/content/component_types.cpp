@@ -16,6 +16,7 @@
 #include "content/objective_tracker.h"
 #include "content/objectives_panel_placement.h"
 #include "content/panel_closer.h"
+#include "content/paused_title_room.h"
 #include "content/press_refusal.h"
 #include "content/refused_look.h"
 #include "content/replay_offer.h"
@@ -248,6 +249,7 @@ void registerComponentTypes(vx::ComponentTypes& types) {
   types.add<ReplayOffer>();
   types.add<ResolutionSwitch>();
   types.add<RestartScreenView>();
+  types.add<PausedTitleRoom>();
   types.add<ReviveRing>();
   types.add<RevivedView>();
   types.add<RunResultsView>();

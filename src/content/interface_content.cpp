@@ -21,6 +21,7 @@
 #include "presentation/audio_main.h"
 #include "presentation/audio_script.h"
 #include "presentation/button_sound.h"
+#include "presentation/orientation_layout.h"
 
 namespace game {
 
@@ -41,6 +42,12 @@ using kit::widget;
 constexpr int kKillFontSize = 56;
 constexpr int kHighScoreFontSize = 68;
 constexpr int kWarningFontSize = 42;
+
+// The sound switches: 128 reference pixels are 44 CSS pixels on a phone 375 wide.
+constexpr float kSwitchWidth = 200;
+constexpr float kSwitchHeight = 128;
+constexpr float kSwitchGap = 6;
+constexpr float kSaysHeight = 70;
 
 constexpr const char* kEffectsSwitchText = "EffectsSwitchText";
 constexpr const char* kLaserButton = "LaserButton";
@@ -171,8 +178,18 @@ void buildBanner(vx::World& world, vx::Object& hud, ManagerExtension& extension)
   banner.setActive(false);
 }
 
+// Where a HUD widget goes on a screen on its side; upright it stays where it was built.
+void turns(vx::Object& widget, OrientationLayout::Placing landscape) {
+  auto& layout = widget.add<OrientationLayout>();
+  const auto* rect = widget.get<vx::UiRect>();
+  layout.portrait = {rect->anchor, rect->pivot, rect->offset, rect->size};
+  layout.landscape = landscape;
+}
+
 void buildPauseButton(vx::World& world, vx::Object& hud, UIManager& ui) {
   vx::Object& pause = widget(world, "PauseBtn", hud, {{1, 0}, {1, 0}, {-20, 150}, {130, 130}});
+  // Beside the counters on a screen on its side, above the cards that fill its width.
+  turns(pause, {{1, 0}, {1, 0}, {-20, 20}});
   backdrop(pause);
   clickingButton(pause);
   childText(world, "PauseSign", pause, "II", 56, kWhite);
@@ -181,28 +198,40 @@ void buildPauseButton(vx::World& world, vx::Object& hud, UIManager& ui) {
 }
 
 // The two sound switches: effects (wired to the ship's player when the ship is built) and music.
+// Upright they stand one over the other under the counters; on its side, where the screen is
+// half as tall, side by side beside the counters, so the warning line at 2/7 of the height, the
+// objectives' progress under it and the pause and level-cleared cards all pass below them.
 void buildSound(vx::World& world, vx::Object& hud) {
   vx::Object& clicks = world.create("SoundFX");
   clicks.add<vx::AudioSource>();
 
-  vx::Object& switches =
-      widget(world, "SoundSwitches", hud, {{0, 0}, {0, 0}, {20, 150}, {200, 254}});
-  // Each as tall as a thumb needs, as every button of a run is.
-  vx::Object& effects =
-      widget(world, kEffectsButton, switches, {{0, 0}, {0, 0}, {0, 0}, {200, 124}});
+  const vx::Vec2 corner{0, 0};
+  constexpr float kSide = kSwitchWidth + kSwitchGap;
+  constexpr float kDown = kSwitchHeight + kSwitchGap;
+  vx::Object& switches = widget(world, "SoundSwitches", hud,
+                                {corner, corner, {20, 150}, {kSwitchWidth, kDown + kSwitchHeight}});
+  turns(switches, {corner, corner, {20, 20}, {kSide + kSwitchWidth, kSwitchHeight}});
+  // Each as tall as a thumb needs, as every button of a run is, on a phone of 16:9 too.
+  vx::Object& effects = widget(world, kEffectsButton, switches,
+                               {corner, corner, {0, 0}, {kSwitchWidth, kSwitchHeight}});
   backdrop(effects);
   clickingButton(effects);
   childText(world, "EffectsSign", effects, "FX", 40, kWhite);
-  vx::Object& music =
-      widget(world, "MusicButton", switches, {{0, 0}, {0, 0}, {0, 130}, {200, 124}});
+  vx::Object& music = widget(world, "MusicButton", switches,
+                             {corner, corner, {0, kDown}, {kSwitchWidth, kSwitchHeight}});
+  turns(music, {corner, corner, {kSide, 0}});
   backdrop(music);
   vx::Button& musicButton = clickingButton(music);
   childText(world, "MusicSign", music, "MUSIC", 40, kWhite);
-  vx::Object& effectsSays =
-      widget(world, kEffectsSwitchText, switches, {{0, 0}, {0, 0}, {210, 27}, {300, 70}});
+  // What a switch says for a moment: beside it upright, under it on its side.
+  const float says = (kSwitchHeight - kSaysHeight) / 2;
+  vx::Object& effectsSays = widget(world, kEffectsSwitchText, switches,
+                                   {corner, corner, {kSide, says}, {300, kSaysHeight}});
+  turns(effectsSays, {corner, corner, {0, kDown}, {kSwitchWidth, kSaysHeight}});
   label(effectsSays, " ", 36, kWhite).alignment = vx::TextAlign::MiddleLeft;
-  vx::Object& musicSays =
-      widget(world, "MusicSwitchText", switches, {{0, 0}, {0, 0}, {210, 157}, {300, 70}});
+  vx::Object& musicSays = widget(world, "MusicSwitchText", switches,
+                                 {corner, corner, {kSide, kDown + says}, {300, kSaysHeight}});
+  turns(musicSays, {corner, corner, {kSide, kDown}, {kSwitchWidth, kSaysHeight}});
   vx::Text& musicText = label(musicSays, " ", 36, kWhite);
   musicText.alignment = vx::TextAlign::MiddleLeft;
 

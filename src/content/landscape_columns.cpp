@@ -9,6 +9,10 @@
 
 namespace game {
 
+namespace {
+constexpr float kColumnMargin = 20;  // reference pixels at each side of a column
+}  // namespace
+
 void LandscapeColumns::start() { apply(); }
 void LandscapeColumns::onEnable() { apply(); }
 void LandscapeColumns::onScreenResize() { apply(); }
@@ -21,7 +25,8 @@ void LandscapeColumns::apply() {
     if (!rect || rect->stretch || rect->anchor.x != 0.5f || rect->anchor.y != 0) continue;
     const bool known = std::any_of(built_.begin(), built_.end(),
                                    [child](const Built& b) { return b.child.get() == child; });
-    if (!known) built_.push_back({vx::Ref<vx::Object>(*child), rect->anchor, rect->offset});
+    if (!known)
+      built_.push_back({vx::Ref<vx::Object>(*child), rect->anchor, rect->offset, rect->size.x});
   }
   std::erase_if(built_, [](const Built& b) { return !b.child; });
 
@@ -36,8 +41,14 @@ void LandscapeColumns::apply() {
     float& first = spans(*b.child) ? firstSpanning : b.offset.y < split ? firstLeft : firstRight;
     first = std::min(first, b.offset.y);
   }
+  // Each column's share of the screen's width in reference pixels, less a margin at each side.
+  const vx::Vec2 size{static_cast<float>(screen.screenWidth),
+                      static_cast<float>(screen.screenHeight)};
+  const float scale = vx::uiScale(size);
+  const float column = scale > 0 ? size.x / scale / 2 - 2 * kColumnMargin : 0;
   for (const Built& b : built_) {
     auto* rect = b.child->get<vx::UiRect>();
+    rect->size.x = b.width;
     if (!landscape) {
       rect->anchor = b.anchor;
       rect->offset = b.offset;
@@ -48,6 +59,7 @@ void LandscapeColumns::apply() {
       const bool left = b.offset.y < split;
       rect->anchor = {left ? 0.25f : 0.75f, 0};
       rect->offset = {b.offset.x, b.offset.y - (left ? firstLeft : firstRight) + top};
+      if (column > 0) rect->size.x = std::min(b.width, column);
     }
   }
 }

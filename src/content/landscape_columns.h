@@ -1,7 +1,8 @@
 // Lays a screen built for an upright phone out on one on its side, which is half as tall: the
 // top-centred widgets above `split` stand in a left column, the rest in a right one, both from
 // `top` down, and the spanning ones (the title, a hint under it) stay centred over both. Whatever
-// another part adds to the screen, it joins the column its place says. Upright, every widget is
+// another part adds to the screen, it joins the column its place says. A widget wider than its
+// column (on a screen of 16:9 a column is 960 wide) is narrowed to it. Upright, every widget is
 // back where it was built.
 #pragma once
 
@@ -30,6 +31,7 @@ class LandscapeColumns : public vx::Behaviour<LandscapeColumns> {
     vx::Ref<vx::Object> child;
     vx::Vec2 anchor;
     vx::Vec2 offset;
+    float width;
   };
   void apply();
   std::vector<Built> built_;

@@ -393,7 +393,8 @@ void buildSettings(vx::World& world, vx::Object& canvas, MenuHandler& menu, Audi
 
 void buildHowToPlay(vx::World& world, vx::Object& canvas, MenuHandler& menu) {
   vx::Object& how = screen(world, "HowToPlay", canvas, true);
-  columns(how, 892);
+  // On its side the first four tips on the left, the others over the controls on the right.
+  columns(how, 1016);
   title(world, how, "HOW TO PLAY");
   const std::array<std::pair<const char*, vx::Color>, 6> tips = {{
       {"Tilt the device, or hold the arrows, to steer.", kit::kWhite},

@@ -13,6 +13,7 @@
 #include "interface/ui_manager.h"
 #include "platform/object.h"
 #include "platform/world.h"
+#include "presentation/orientation_layout.h"
 
 namespace game {
 
@@ -26,6 +27,10 @@ constexpr float kRowHeight = 58;
 constexpr float kRowGap = 8;
 constexpr float kRowWidth = 250;
 constexpr int kFigureFont = 40;
+// Upright: under the completion notice (which ends 730 from the top); on its side: this far
+// under 3/10 of the height, clear of the warning line's letters.
+constexpr float kUprightTop = 750;
+constexpr float kBelowWarning = 64;
 
 galaxies::Progress progressOf(const UIManager& ui) {
   galaxies::Progress made;
@@ -155,13 +160,15 @@ void ObjectiveTracker::describe(vx::TypeBuilder<ObjectiveTracker>& t) {
 }
 
 void buildObjectiveTracker(vx::World& world, vx::Object& hud, UIManager& ui) {
-  // Below the event line at the left edge (which sits at 2/7 of the height), at any screen shape.
+  // At the left edge below the warning line (which sits at 2/7 of the height). Upright, also
+  // below the objectives' completion notice, which would otherwise cover the column on a screen
+  // of 16:9 or a tablet; on its side the notice stands clear of the edge.
+  const vx::Vec2 size{kRowWidth, static_cast<float>(kRows) * (kRowHeight + kRowGap)};
   vx::Object& column =
-      kit::widget(world, "ObjectiveTracker", hud,
-                  {{0, 0.3f},
-                   {0, 0},
-                   {20, 40},
-                   {kRowWidth, static_cast<float>(kRows) * (kRowHeight + kRowGap)}});
+      kit::widget(world, "ObjectiveTracker", hud, {{0, 0}, {0, 0}, {20, kUprightTop}, size});
+  auto& turned = column.add<OrientationLayout>();
+  turned.portrait = {{0, 0}, {0, 0}, {20, kUprightTop}, size};
+  turned.landscape = {{0, 0.3f}, {0, 0}, {20, kBelowWarning}, size};
   auto& tracker = column.add<ObjectiveTracker>();
   tracker.ui = ui;
   for (std::size_t i = 0; i < kRows; ++i) {

@@ -139,10 +139,11 @@ void buildLevelCleared(vx::World& world, UIManager& ui) {
                             {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, kClearedCardOffset}, {900, 950}});
   backdrop(card, kCardColour);
   // On its side the screen is half as tall: the card stands left of the middle, below the
-  // counters and clear of the sound switches, with the shop's card beside it.
+  // counters and the sound switches beside them, with the shop's card right of the middle; both
+  // fit a screen of 16:9.
   auto& turned = card.add<OrientationLayout>();
   turned.portrait = {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, kClearedCardOffset}, {900, 950}};
-  turned.landscape = {{0.5f, 0}, {0.5f, 0}, {-380, 160}, {900, 900}};
+  turned.landscape = {{0.5f, 0}, {0.5f, 0}, {-470, 160}, {900, 900}};
   kit::textAt(world, "Title", card, {{0.5f, 0}, {0.5f, 0}, {0, 30}, {860, 110}}, "LEVEL CLEARED",
               84, kStarColour);
   kit::textAt(world, "Subtitle", card, {{0.5f, 0}, {0.5f, 0}, {0, 140}, {860, 60}},
@@ -209,7 +210,7 @@ void buildShopIntro(vx::World& world, UIManager& ui) {
   backdrop(panel, kCardColour);
   auto& turned = panel.add<OrientationLayout>();
   turned.portrait = {{0.5f, 0.5f}, {0.5f, 0}, {0, kClearedCardOffset + 495}};
-  turned.landscape = {{0.5f, 0}, {0.5f, 0}, {580, 300}};
+  turned.landscape = {{0.5f, 0}, {0.5f, 0}, {470, 300}};
   pictureWidget(world, "Icon", panel, {{0, 0}, {0, 0}, {30, 30}, {90, 90}}, starPicture());
   kit::textAt(world, "Title", panel, {{0, 0}, {0, 0}, {140, 30}, {540, 90}}, "THE SHOP IS OPEN", 52,
               kStarColour)

@@ -6,6 +6,7 @@
 #include "content/death_cause_line.h"
 #include "content/interface_content.h"
 #include "content/magnet_field_switch.h"
+#include "content/paused_title_room.h"
 #include "content/replay_offer.h"
 #include "content/restart_screen_view.h"
 #include "content/run_results_view.h"
@@ -193,21 +194,28 @@ vx::Object& buildRestartScreen(vx::World& world, Player& player) {
   screen.add<vx::UiRect>().stretch = true;
   kit::backdrop(screen, vx::Color::fromBytes(4, 6, 20, 190));
   vx::Object& card =
-      kit::widget(world, "Card", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {860, 1160}});
+      kit::widget(world, "Card", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 34}, {860, 1160}});
   kit::backdrop(card, vx::Color::fromBytes(14, 22, 56, 230));
   // On its side the screen is half as tall: the offer (or the resume) on the left, the results
-  // and the ways out on the right, and the objectives still fit under the card.
-  turns(card, {{0.5f, 0}, {0.5f, 0}, {0, 170}, {1700, 540}});
+  // and the ways out on the right, the title "Paused" in the open between them, and the
+  // objectives still fit under the card.
+  turns(card, {{0.5f, 0}, {0.5f, 0}, {0, 170}, {1880, 540}});
 
   vx::Object& pauseActions =
       kit::widget(world, "RestartPanel", card, {{0.5f, 0}, {0.5f, 0}, {0, 40}, {780, 420}});
-  kit::childText(world, "Breather", pauseActions, "Take a breath, pilot.", 44,
-                 vx::Color::fromBytes(200, 210, 235))
-      .alignment = vx::TextAlign::UpperCenter;
+  vx::Object& breather =
+      kit::widget(world, "Breather", pauseActions, {{0.5f, 0}, {0.5f, 0}, {0, 0}, {780, 60}});
+  kit::label(breather, "Take a breath, pilot.", 44, vx::Color::fromBytes(200, 210, 235)).alignment =
+      vx::TextAlign::UpperCenter;
   turns(pauseActions, {{0, 0}, {0, 0}, {40, 40}});
-  bindClick(actionButton(world, "ResumeButton", pauseActions, 150,
-                         vx::Color::fromBytes(30, 110, 200, 240), "RESUME"),
-            ui, "PauseButton");
+  vx::Object& resume = actionButton(world, "ResumeButton", pauseActions, 150,
+                                    vx::Color::fromBytes(30, 110, 200, 240), "RESUME");
+  bindClick(resume, ui, "PauseButton");
+  if (ui) {
+    auto& room = card.add<PausedTitleRoom>();
+    room.ui = *ui;
+    room.lines = {vx::Ref<vx::Object>(breather), vx::Ref<vx::Object>(resume)};
+  }
 
   vx::Object& useLife =
       kit::widget(world, "UseLife", card, {{0.5f, 0}, {0.5f, 0}, {0, 40}, {780, 420}});
@@ -245,14 +253,14 @@ vx::Object& buildRestartScreen(vx::World& world, Player& player) {
 
   vx::Object& restart = actionButton(world, "RestartButton", card, 800,
                                      vx::Color::fromBytes(150, 70, 30, 240), "RESTART");
-  turns(restart, {{1, 0}, {1, 0}, {-480, 360}, {300, 140}});
+  turns(restart, {{1, 0}, {1, 0}, {-520, 360}, {300, 140}});
   bindClick(restart, ui, "Restart_Button_Game");
   // MENU shares its row with WATCH (the run just played, again).
   vx::Object& menu =
       actionButton(world, "MenuButton", card, 980, vx::Color::fromBytes(60, 64, 110, 240), "MENU");
   menu.get<vx::UiRect>()->offset = {-165, 980};
   menu.get<vx::UiRect>()->size = {290, 140};
-  turns(menu, {{1, 0}, {1, 0}, {-260, 360}, {200, 140}});
+  turns(menu, {{1, 0}, {1, 0}, {-300, 360}, {200, 140}});
   bindClick(menu, ui, "Main_Menu");
   vx::Object& watch = watchButton(world, "WatchButton", card, {0.5f, 0}, {165, 980}, {290, 140},
                                   "WATCH", 48, kWatchLastRun);

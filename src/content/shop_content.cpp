@@ -313,8 +313,9 @@ void buildHangar(vx::World& world, MenuHandler* menu) {
 
   vx::Object& counter =
       widget(world, "ShipCounter", screen, {{0.5f, 1}, {0.5f, 1}, {0, -190}, {1000, 470}});
+  // On its side a half of a screen of 16:9 is 960 wide: the counter and its buttons narrow to it.
   placedBy(counter, {{0.5f, 1}, {0.5f, 1}, {0, -190}, {1000, 470}},
-           {{0.75f, 1}, {0.5f, 1}, {0, -50}, {1000, 470}});
+           {{0.75f, 1}, {0.5f, 1}, {0, -50}, {900, 470}});
   backdrop(counter, vx::Color::fromBytes(6, 10, 28, 200));
   vx::Object& name =
       widget(world, "ShipName", counter, {{0.5f, 0}, {0.5f, 0}, {0, 20}, {960, 100}});
@@ -329,10 +330,14 @@ void buildHangar(vx::World& world, MenuHandler* menu) {
   selection.BuyButton =
       textButton(world, "BuyButton", counter, {{0.5f, 0}, {1, 0}, {-20, 280}, {460, 160}}, "BUY",
                  64, kBuyColour);
+  placedBy(selection.BuyButton->object(), {{0.5f, 0}, {1, 0}, {-20, 280}, {460, 160}},
+           {{0.5f, 0}, {1, 0}, {-15, 280}, {420, 160}});
   selection.BuyButton->bind(selection, "Buy");
   selection.btn =
       textButton(world, "SelectButton", counter, {{0.5f, 0}, {0, 0}, {20, 280}, {460, 160}},
                  "SELECT", 64, kChooseColour);
+  placedBy(selection.btn->object(), {{0.5f, 0}, {0, 0}, {20, 280}, {460, 160}},
+           {{0.5f, 0}, {0, 0}, {15, 280}, {420, 160}});
   bindIfOffered(*selection.btn, menu, "CurrentMenu", {std::int32_t{0}});
 
   if (vx::Object* ship = world.findWithTag("Player")) {

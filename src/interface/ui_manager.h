@@ -109,6 +109,8 @@ class UIManager : public vx::Behaviour<UIManager> {
   void LoadingScreenFalse();
   void GamesCounter();
   void FreshStartGame();
+  // Where "Paused" is drawn on the screen: its row and size, centred across it.
+  vx::Rect pausedPlace() const;
   void PauseButton();
   void ResumeButton();
   void ResumeIfLives();

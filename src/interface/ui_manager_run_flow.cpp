@@ -244,12 +244,16 @@ void UIManager::PauseButton() {
   togglePause(*this, *player, true);
 }
 
-void UIManager::drawPaused(vx::Overlay& overlay) {
-  if (!Pause) return;
+vx::Rect UIManager::pausedPlace() const {
   const auto W = static_cast<float>(world().input().screenWidth);
   const auto H = static_cast<float>(world().input().screenHeight);
   // Its row and size, centred across the screen.
-  overlay.label({(W - 180) / 2, H / 5, 180, 60}, "Paused", KillStyle);
+  return {(W - 180) / 2, H / 5, 180, 60};
+}
+
+void UIManager::drawPaused(vx::Overlay& overlay) {
+  if (!Pause) return;
+  overlay.label(pausedPlace(), "Paused", KillStyle);
 }
 
 void UIManager::drawRunFlowState(vx::Overlay& overlay) {

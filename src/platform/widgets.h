@@ -31,10 +31,10 @@ class UiRect : public Behaviour<UiRect> {
 };
 
 inline constexpr Vec2 kReferenceScreen{1080, 1920};
-// A screen on its side fits one as tall as the upright one is wide, and two upright screens'
-// widths side by side: a button is as large on a phone held either way (one a thumb can hit),
-// and a landscape layout can set two upright columns next to each other.
-inline constexpr Vec2 kLandscapeReferenceScreen{2160, 1080};
+// A screen on its side fits the upright one turned: as tall as the upright one is wide, so a
+// button is as large on a phone held either way (one a thumb can hit), down to a phone of 16:9,
+// and a landscape layout sets two columns of 960 next to each other.
+inline constexpr Vec2 kLandscapeReferenceScreen{1920, 1080};
 Vec2 referenceScreen(Vec2 screen);
 // Screen pixels per reference pixel: the whole (turned) reference screen fits the real one.
 float uiScale(Vec2 screen);

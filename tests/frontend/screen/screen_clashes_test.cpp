@@ -183,6 +183,77 @@ TEST_P(ScreenClashes, TheRunsWordsLieBeneathThePauseCardAndPausedOverIt) {
   EXPECT_LE(brightest, throughDimming) << "the edge hint shows over the pause card's dimming";
 }
 
+TEST_P(ScreenClashes, PausedIsCentredAndClearOfTheBreather) {
+  laterRun();
+  click("PauseBtn");
+  steps(2);
+  render("paused-title");
+  const vx::OverlayLabel* paused = label("Paused");
+  ASSERT_NE(paused, nullptr);
+  EXPECT_NEAR(paused->rect.x + paused->rect.width / 2, screen().x / 2, 1.0f);
+  const std::optional<vx::Rect> title = drawn("Paused");
+  ASSERT_TRUE(title && drawn("Take a breath, pilot."));
+  EXPECT_TRUE(inside(*title, whole()));
+  // Clear of every other word of the card and the screen (the breather under it first).
+  for (const DrawnText& text : interface_->drawnTexts()) {
+    if (text.text == "Paused") continue;
+    EXPECT_FALSE(overlap(*title, {text.box.x, text.box.y, text.box.width, text.box.height}))
+        << "Paused meets \"" << text.text << "\"";
+  }
+  // Nor over a button of the card.
+  EXPECT_EQ(buttonsUnder(world_, *title, nullptr, screen()), std::vector<std::string>{});
+}
+
+TEST_P(ScreenClashes, TheWarningLineCoversNoButtonAndNoObjectivesProgress) {
+  laterRun();
+  std::vector<vx::Rect> progress;
+  for (const char* row : {"ObjectiveProgress1", "ObjectiveProgress2", "ObjectiveProgress3"}) {
+    ASSERT_NE(shownNamed(row), nullptr) << row;
+    progress.push_back(rectOf(row));
+    // The column itself is clear of the buttons at the same edge.
+    EXPECT_EQ(buttonsUnder(world_, progress.back(), nullptr, screen()), std::vector<std::string>{})
+        << row;
+  }
+  struct Warning {
+    const char* text;
+    bool game::UIManager::*flag;
+  };
+  for (const Warning warning : {Warning{"No Missile!!", &game::UIManager::NoMissileTextBool},
+                                Warning{"Laser Halted!!", &game::UIManager::NoRocket},
+                                Warning{"CloseCall +2", &game::UIManager::CloseCallText}}) {
+    ui().*warning.flag = true;
+    steps(1);
+    render(std::string("warning-") +
+           (warning.flag == &game::UIManager::NoRocket ? "laser" : "line"));
+    const std::optional<vx::Rect> line = drawn(warning.text);
+    ASSERT_TRUE(line) << warning.text;
+    EXPECT_EQ(buttonsUnder(world_, *line, nullptr, screen()), std::vector<std::string>{})
+        << warning.text;
+    for (const vx::Rect& row : progress) EXPECT_FALSE(overlap(*line, row)) << warning.text;
+    EXPECT_TRUE(inside(*line, whole())) << warning.text;
+    ui().*warning.flag = false;
+  }
+}
+
+TEST_P(ScreenClashes, AnObjectivesNoticeLeavesTheirProgressInTheOpen) {
+  laterRun();
+  auto& extension = *vx::testing::named(world_, "UIManager").get<game::ManagerExtension>();
+  extension.textEditor(1);
+  steps(1);
+  render("objective-notice");
+  ASSERT_NE(shownNamed("NotiticationTransform"), nullptr);
+  EXPECT_EQ(shownNamed("NoticeText")->get<vx::Text>()->text, "Objective : 1 Completed");
+  const vx::Rect notice = rectOf("NotiticationTransform");
+  int rows = 0;
+  for (const char* row : {"ObjectiveProgress1", "ObjectiveProgress2", "ObjectiveProgress3"}) {
+    if (!shownNamed(row)) continue;
+    ++rows;
+    EXPECT_FALSE(overlap(notice, rectOf(row))) << row;
+  }
+  EXPECT_GT(rows, 0);
+  EXPECT_TRUE(inside(notice, whole()));
+}
+
 TEST_P(ScreenClashes, TheRewardsWordStandsBelowTheCounters) {
   game::write(world_.settings(), game::keys::NumberOfGames, 2);
   game::startRun(world_, game::Controls::Buttons);
