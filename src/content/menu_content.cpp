@@ -247,12 +247,14 @@ void buildGalaxyMap(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIM
             "Clear a galaxy to unlock the next", 40, kSoftText);
   auto& highlight = map.add<lvlImageHandler>();
 
-  constexpr float kCellWidth = 320;
+  // Three cells to a row fit a column of a screen of 16:9 on its side (960 wide).
+  constexpr float kCellWidth = 290;
   constexpr float kCellHeight = 290;
+  constexpr float kCellGap = 20;
   for (std::int32_t i = 0; i < galaxies::kCount; ++i) {
     const char* name = galaxies::galaxy(i).name;
-    const float x = (static_cast<float>(i % 3) - 1) * (kCellWidth + 24);
-    const float y = 490 + static_cast<float>(i / 3) * (kCellHeight + 20);
+    const float x = (static_cast<float>(i % 3) - 1) * (kCellWidth + kCellGap);
+    const float y = 490 + static_cast<float>(i / 3) * (kCellHeight + kCellGap);
     vx::Object& cell =
         widget(world, name, map, {{0.5f, 0}, {0.5f, 0}, {x, y}, {kCellWidth, kCellHeight}});
     vx::Image& card = backdrop(cell, kGalaxyCard);
@@ -263,7 +265,7 @@ void buildGalaxyMap(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIM
     }
 
     // The halo comes first so that it lies under the picture.
-    vx::Object& halo = widget(world, "Halo", cell, {{0.5f, 0}, {0.5f, 0.5f}, {0, 125}, {300, 300}});
+    vx::Object& halo = widget(world, "Halo", cell, {{0.5f, 0}, {0.5f, 0.5f}, {0, 125}, {280, 280}});
     auto& haloImage = halo.add<vx::Image>();
     haloImage.sprite = "glow";
     haloImage.color = vx::Color::fromBytes(255, 220, 120, 200);
@@ -273,7 +275,7 @@ void buildGalaxyMap(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIM
     picture.add<vx::RawImage>().texture = galaxyPicture(i);
     vx::Object& number = widget(world, "Number", cell, {{0, 0}, {0, 0}, {14, 8}, {80, 60}});
     label(number, std::to_string(i + 1), 44, kit::kStarColour).alignment = vx::TextAlign::UpperLeft;
-    vx::Object& caption = widget(world, "Name", cell, {{0.5f, 1}, {0.5f, 1}, {0, -10}, {310, 64}});
+    vx::Object& caption = widget(world, "Name", cell, {{0.5f, 1}, {0.5f, 1}, {0, -10}, {280, 64}});
     label(caption, std::string(std::string_view(name).substr(kGalaxyPrefix.size())), 38,
           kit::kWhite);
 

@@ -5,7 +5,7 @@
 // every screen it visits, every widget that takes a press (the page's full-screen button too) is
 // at least 44x44 CSS pixels and inside the safe area, every text is at least 11 CSS pixels tall,
 // the full-screen button covers neither the counters nor another button, the menu offers no EXIT,
-// and the canvas still fills the page.
+// the canvas still fills the page, and the pause card's MENU answers a tap.
 // The game is read through the page's hook (window.vantraxis.widgets()).
 //
 //   node tests/web/layout.test.mjs PAGE_DIR [SCREENSHOT_DIR]
@@ -155,6 +155,9 @@ async function visit(size, insets) {
     await tap('PauseBtn');
     await until('the pause', (s) => s.ship.paused);
     await measure('pause');
+    // The pause card's ways out answer a finger at every size.
+    await tap('MenuButton');
+    await until('the menu after MENU', async () => (await place('PlayButton')) !== null, 30);
   } catch (error) {
     fail(`${label}: ${error.message}`);
     await page.screenshot({ path: join(shotDir, `failed-${label}.png`.replace(/ /g, '-')) })

@@ -287,6 +287,26 @@ try {
           `the track spans ${s.track} across the screen (-1 to 1 fits)`);
   });
 
+  await step("on its side the pause card's RESTART and MENU answer a tap", async () => {
+    // The hidden page paused the run. An advert the network filled would lie over the card, and
+    // a tap closes it first, as a player's would.
+    const closeAdvert = async () => {
+      if (await widget('InterstitialAdvert')) {
+        await tap('InterstitialAdvert');
+        await until('the advert to close', async () => (await widget('InterstitialAdvert')) === null, 10);
+      }
+    };
+    await closeAdvert();
+    await tap('RestartButton');
+    await tap('ButtonsButton');
+    await until('the run again', (s) => s.ship && s.ship.enabled && !s.ship.paused && s.canMove, 90);
+    await tap('PauseBtn');
+    await until('the pause', (s) => s.ship.paused, 10);
+    await closeAdvert();
+    await tap('MenuButton');
+    await centre('PlayButton', 30);
+  });
+
   // The page as an app a phone keeps, in a browser profile that lasts, served from a copy of the
   // build that a second build then replaces.
   const appDir = mkdtempSync(join(tmpdir(), 'vx-app-page-'));

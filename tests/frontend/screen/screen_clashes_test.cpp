@@ -98,6 +98,19 @@ TEST_P(ScreenClashes, TheLockedNotesHideNoOtherButtonAndLeaveWithTheirScreen) {
 
   click("PlayButton");
   EXPECT_EQ(shownNamed("RefusalNote"), nullptr) << "the main menu's note stayed on the map";
+  // The map's twelve cells, on the screen and apart, at every shape (three to a column's row on
+  // a screen on its side).
+  std::vector<vx::Rect> cells;
+  for (const vx::Object* object : world_.objects()) {
+    if (object->name().starts_with("Galaxy: ") && object->activeInHierarchy())
+      cells.push_back(vx::screenRect(*object, screen()));
+  }
+  ASSERT_EQ(cells.size(), 12u);
+  for (std::size_t a = 0; a < cells.size(); ++a) {
+    EXPECT_TRUE(inside(cells[a], whole())) << "cell " << a;
+    for (std::size_t b = a + 1; b < cells.size(); ++b)
+      EXPECT_FALSE(overlap(cells[a], cells[b])) << "cells " << a << " and " << b;
+  }
   click("Galaxy: Andromeda");
   render("map-locked");
   ASSERT_NE(shownNamed("RefusalNote"), nullptr);
