@@ -20,6 +20,7 @@
 #include "platform/object.h"
 #include "platform/widgets.h"
 #include "platform/world.h"
+#include "presentation/orientation_layout.h"
 
 namespace game {
 
@@ -172,6 +173,11 @@ void addWelcome(vx::World& world) {
   if (!menu) return;
   vx::Object& box =
       widget(world, "LoginText", *menu, {{0.5f, 1}, {0.5f, 1}, {0, -60}, {1020, 260}});
+  // On a screen on its side, under the game's name in the left half, clear of the menu's column
+  // of buttons on the right and of its row along the bottom.
+  auto& turned = box.add<OrientationLayout>();
+  turned.portrait = {{0.5f, 1}, {0.5f, 1}, {0, -60}, {1020, 260}};
+  turned.landscape = {{0.28f, 0.47f}, {0.5f, 0}, {0, 150}, {1020, 200}};
   vx::Text& text = label(box, "", 34, vx::Color::fromBytes(200, 225, 255));
   text.bold = false;
   text.alignment = vx::TextAlign::UpperCenter;

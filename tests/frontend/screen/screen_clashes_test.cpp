@@ -150,6 +150,20 @@ TEST_P(ScreenClashes, TheBannerLeavesTheCountersAndThePictureInTheOpen) {
   }
 }
 
+TEST_P(ScreenClashes, TheWelcomeTypesItselfOutClearOfTheMenusButtons) {
+  steps(120);  // long enough to type it all
+  render("menu-welcome");
+  bool drawnWelcome = false;
+  for (const DrawnText& text : interface_->drawnTexts()) {
+    if (!text.text.starts_with("Welcome")) continue;
+    drawnWelcome = true;
+    const vx::Rect box{text.box.x, text.box.y, text.box.width, text.box.height};
+    EXPECT_EQ(buttonsUnder(world_, box, nullptr, screen()), std::vector<std::string>{});
+    EXPECT_TRUE(inside(box, whole()));
+  }
+  EXPECT_TRUE(drawnWelcome);
+}
+
 TEST_P(ScreenClashes, TheRunsWordsLieBeneathThePauseCardAndPausedOverIt) {
   // A first game, steered to the track's left edge: its lesson says "Left Bound", also while
   // paused.
