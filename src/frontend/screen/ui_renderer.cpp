@@ -173,7 +173,7 @@ int UiRenderer::draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPoint
                      const vx::Object* focused, std::string_view notice) {
   const glm::vec2 screen(framebuffer);
   const float scale = vx::uiScale(screen);
-  batch_->begin(framebuffer);
+  batch_->begin(framebuffer, textures_.version());
   // The adverts lie over everything a frame draws, its labels too (no tutorial word or pause
   // title shows through an advert).
   std::vector<const vx::Object*> adverts;
