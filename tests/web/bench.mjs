@@ -8,7 +8,8 @@
 //   node tests/web/bench.mjs [PAGE_DIR] [ROUNDS] [OPTIONS]
 // OPTIONS join the page's address, e.g. "render-scale=0.5".
 // (VX_CHROMIUM may name a wrapper that pins the browser to cores, e.g. with taskset;
-// VX_PIXEL_RATIO sets another pixel ratio, for comparison.)
+// VX_PIXEL_RATIO sets another pixel ratio, for comparison; VX_COMPOSITING=gpu and VX_UNPACED=1
+// choose how the browser draws, see harness.mjs.)
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -101,6 +102,8 @@ for (let round = 0; round < rounds; round += 1) {
     await context.close();
   }
 }
+console.log(`compositing: ${process.env.VX_COMPOSITING === 'gpu' ? 'gpu' : 'software'}` +
+            `${process.env.VX_UNPACED === '1' ? ', unpaced' : ''}`);
 console.log(`menu's first frame after ${summary(firstFrames, 'ms')} (${firstFrames.length} loads)`);
 for (const [size, values] of Object.entries(rates)) {
   console.log(`autopilot run at ${size}, pixel ratio ${pixelRatio}: ${summary(values, 'fps')}`);

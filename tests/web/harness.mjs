@@ -31,11 +31,23 @@ export async function servePage(pageDir) {
            close: () => server.close() };
 }
 
+// How the browser draws, on its software GPU. By default WebGL runs on SwiftShader and the page
+// is composited in software, which reads every WebGL canvas back each frame. VX_COMPOSITING=gpu
+// composites on SwiftShader too, as a phone composites on its GPU, with no readback.
+// VX_UNPACED=1 lets the page draw as fast as it can instead of at the display's 60 a second.
+function browserArgs() {
+  const args = ['--no-sandbox', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+                '--autoplay-policy=no-user-gesture-required'];
+  args.push(...(process.env.VX_COMPOSITING === 'gpu'
+    ? ['--use-gl=angle', '--use-angle=swiftshader'] : ['--use-gl=swiftshader']));
+  if (process.env.VX_UNPACED === '1') args.push('--disable-gpu-vsync', '--disable-frame-rate-limit');
+  return args;
+}
+
 export function launchBrowser() {
   return chromium.launch({
     executablePath: process.env.VX_CHROMIUM ?? '/usr/bin/chromium',
-    args: ['--no-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader',
-           '--ignore-gpu-blocklist', '--autoplay-policy=no-user-gesture-required'],
+    args: browserArgs(),
   });
 }
 
@@ -52,8 +64,7 @@ export function phone(browser, pixelRatio = 3) {
 export function launchApp(profileDir, pixelRatio = 3) {
   return chromium.launchPersistentContext(profileDir, {
     executablePath: process.env.VX_CHROMIUM ?? '/usr/bin/chromium',
-    args: ['--no-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader',
-           '--ignore-gpu-blocklist', '--autoplay-policy=no-user-gesture-required'],
+    args: browserArgs(),
     viewport: { width: 390, height: 844 }, deviceScaleFactor: pixelRatio, isMobile: true,
     hasTouch: true,
   });

@@ -307,6 +307,32 @@ try {
     await centre('PlayButton', 30);
   });
 
+  await step('a scene at half scale is stretched by the browser under a sharp interface', async () => {
+    const phoneTab = page;
+    page = await context.newPage();
+    watch(page);
+    try {
+      await page.goto(`${url}?render-scale=0.5`);
+      await until('the menu at half scale', (s) => s.frames > 3 && s.renderScale === 0.5, 60);
+      const canvases = () => page.evaluate(() => ['canvas', 'interface'].map((id) => {
+        const c = document.getElementById(id);
+        return { width: c.width, height: c.height, shown: !c.hidden };
+      }));
+      const [scene, layer] = await canvases();
+      check(scene.width === 585 && scene.height === 1266,
+            `the scene's canvas draws ${scene.width}x${scene.height}, not half of 1170x2532`);
+      check(layer.shown && layer.width === 1170 && layer.height === 2532,
+            `the interface's canvas is ${layer.width}x${layer.height}` +
+            `${layer.shown ? '' : ', hidden'}, not the whole 1170x2532`);
+      // Touches go through the interface's canvas to the game.
+      await tap('PlayButton');
+      await centre('Galaxy: Milky Way');
+    } finally {
+      await page.close();
+      page = phoneTab;
+    }
+  });
+
   // The page as an app a phone keeps, in a browser profile that lasts, served from a copy of the
   // build that a second build then replaces.
   const appDir = mkdtempSync(join(tmpdir(), 'vx-app-page-'));

@@ -6,8 +6,10 @@ namespace vx::screen {
 
 const Texture& TextureCache::surface(std::string_view name) {
   auto found = surfaces_.find(name);
-  if (found == surfaces_.end())
+  if (found == surfaces_.end()) {
     found = surfaces_.emplace(std::string(name), Texture(surfaceImage(name))).first;
+    ++version_;
+  }
   return found->second;
 }
 
@@ -19,6 +21,7 @@ const TextureCache::NamedBackdrop& TextureCache::namedBackdrop(std::string_view 
                 .emplace(std::string(name), NamedBackdrop{Texture(image, {true, false}),
                                                           litCells(image, sparseCellTexels(name))})
                 .first;
+    ++version_;
   }
   return found->second;
 }
@@ -36,6 +39,7 @@ const Texture& TextureCache::sprite(std::string_view name, bool flipX, bool flip
     Image image = spriteImage(name);
     if (flipX || flipY) image = mirrored(image, flipX, flipY);
     found = sprites_.emplace(key, Texture(image, {false, true})).first;
+    ++version_;
   }
   return found->second;
 }
@@ -53,6 +57,7 @@ const Texture* TextureCache::game(const std::shared_ptr<vx::Texture>& texture) {
     upload.texture = Texture(image, {false, true});
     upload.source = texture;
     upload.revision = texture->revision;
+    ++version_;
   }
   return &upload.texture;
 }

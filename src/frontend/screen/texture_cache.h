@@ -3,6 +3,7 @@
 // revision changes and dropped once the game lets go of them.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,9 @@ class TextureCache {
   // Forgets uploads of game textures that no longer exist.
   void collect();
   std::size_t gameTextureCount() const { return game_.size(); }
+  // Counts the textures made or changed: a picture drawn from the same ones at the same
+  // count looks the same.
+  std::uint64_t version() const { return version_; }
 
  private:
   struct Upload {
@@ -51,6 +55,7 @@ class TextureCache {
   std::map<std::tuple<std::string, bool, bool>, Texture> sprites_;
   std::map<const vx::Texture*, Upload> game_;
   std::vector<Texture> pictureKinds_;
+  std::uint64_t version_ = 0;
 };
 
 }  // namespace vx::screen

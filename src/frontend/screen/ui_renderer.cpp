@@ -173,7 +173,7 @@ int UiRenderer::draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPoint
   const glm::vec2 screen(framebuffer);
   const float scale = vx::uiScale(screen);
   drawnTexts_.clear();
-  batch_->begin(framebuffer);
+  batch_->begin(framebuffer, textures_.version());
   // The adverts lie over everything a frame draws, its labels too (no tutorial word or pause
   // title shows through an advert). The run's own words lie beneath the first screen laid over
   // the run (the pause card's dimming), the other labels over every widget.

@@ -54,6 +54,11 @@ class UiRenderer {
   // from the front end itself (saving has stopped) goes along the bottom edge, over everything.
   int draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPointer& pointer,
            const vx::Object* focused = nullptr, std::string_view notice = {});
+  // For a framebuffer of the interface's own that keeps its picture: a frame that would draw
+  // what the last one drew leaves it as it is (see UiBatch::keepPicture).
+  void keepPicture(bool keep) { batch_->keepPicture(keep); }
+  void forgetPicture() { batch_->forgetPicture(); }
+  bool keptLast() const { return batch_->keptLast(); }
   // Draws a panel, both fonts and every texture kind once in the framebuffer's top-left corner,
   // so that a driver compiling shaders on first use does so now and not in play.
   void prepare(glm::ivec2 framebuffer);

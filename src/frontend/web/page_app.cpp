@@ -14,6 +14,7 @@
 #include "frontend/autopilot/autopilot.h"
 #include "frontend/replay/replay_keeper.h"
 #include "frontend/replay/replay_viewer.h"
+#include "frontend/screen/gl/scene_target.h"
 #include "frontend/screen/mesh_cache.h"
 #include "frontend/screen/run_controls.h"
 #include "frontend/screen/scene_renderer.h"
@@ -48,7 +49,7 @@ PageApp::~PageApp() {
 
 std::unique_ptr<PageApp> PageApp::create(const screen::ScreenOptions& options, std::string* error) {
   std::unique_ptr<PageApp> app(new PageApp());
-  app->canvas_ = Canvas::create(error);
+  app->canvas_ = Canvas::create("#canvas", false, error);
   if (!app->canvas_) return nullptr;
 
   vx::WorldOptions worldOptions;
@@ -219,10 +220,10 @@ void PageApp::frame() {
     viewer_->advance(clock_.stepsFor(elapsed));
     if (viewer_->takeSave()) offerReplayFile(viewer_->shareable(), false);
     if (viewer_->takeShare()) offerReplayFile(viewer_->shareable(), true);
-    glViewport(0, 0, screen_.x, screen_.y);
-    scene_->draw(viewer_->shown(), screen_);
-    interface_->draw(viewer_->shown(), screen_, screen::WidgetPointer());
-    interface_->draw(viewer_->banner(), screen_, bannerPointer_);
+    drawPicture(viewer_->shown(), 1.0f, [this](screen::UiRenderer& ui) {
+      ui.draw(viewer_->shown(), screen_, screen::WidgetPointer());
+      ui.draw(viewer_->banner(), screen_, bannerPointer_);
+    });
     if (viewer_->done()) viewer_.reset();
     return;
   }
@@ -298,11 +299,43 @@ void PageApp::frame() {
   }
 
   sceneScale_ = fixedScale_ ? *fixedScale_ : followingFrames() ? dynamicResolution_.scale() : 1.0f;
-  scaledScene_.draw(*scene_, world, screen_, sceneScale_);
   const screen::WidgetPointer& shown = fingers_.empty() ? mouse_ : fingers_.begin()->second;
-  interface_->draw(world, screen_, shown, focus_.shown());
+  drawPicture(world, sceneScale_,
+              [&](screen::UiRenderer& ui) { ui.draw(world, screen_, shown, focus_.shown()); });
   textures_->collect();
   if (++framesDrawn_ == 1) firstFrameMs_ = emscripten_get_now();
+}
+
+void PageApp::drawPicture(vx::World& scene, float scale,
+                          const std::function<void(screen::UiRenderer&)>& interface) {
+  InterfaceLayer* layer = scale < 1.0f ? interfaceLayer() : nullptr;
+  canvas_->makeCurrent();
+  if (!layer) {
+    if (layer_) layer_->hide();
+    canvas_->drawAt(screen_);
+    scaledScene_.draw(*scene_, scene, screen_, scale);
+    interface(*interface_);
+    return;
+  }
+  const glm::ivec2 pixels = screen::scaledSize(screen_, scale);
+  canvas_->drawAt(pixels);
+  glViewport(0, 0, pixels.x, pixels.y);
+  scene_->draw(scene, pixels, scale);
+  layer->begin(screen_);
+  interface(layer->renderer());
+  layer->end();
+  canvas_->makeCurrent();
+}
+
+InterfaceLayer* PageApp::interfaceLayer() {
+  if (layer_ || layerRefused_) return layer_.get();
+  std::string error;
+  layer_ = InterfaceLayer::create(&error);
+  if (!layer_) {
+    layerRefused_ = true;
+    world_->log().warning("the interface shares the scene's canvas: " + error);
+  }
+  return layer_.get();
 }
 
 bool PageApp::followingFrames() const {

@@ -3,6 +3,7 @@
 // picture when the call returns; the page never sleeps or loops on its own.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "frontend/screen/screen_options.h"
 #include "frontend/screen/widget_pointer.h"
 #include "frontend/web/canvas.h"
+#include "frontend/web/interface_layer.h"
 #include "frontend/web/page_input.h"
 #include "frontend/web/page_store.h"
 #include "frontend/web/tilt_fallback.h"
@@ -79,6 +81,14 @@ class PageApp {
   void startWatching();
   // While watching: the banner's buttons work it, any other touch, click or key leaves.
   void steerWatching(const screen::WindowInput& in);
+  // The picture: `scene`'s 3D scene at `scale` of the screen's resolution, then the interface
+  // (drawn by `interface` with the renderer it is given) at full resolution.
+  void drawPicture(vx::World& scene, float scale,
+                   const std::function<void(screen::UiRenderer&)>& interface);
+  // The interface's own canvas, made the first time a frame draws the scene at less than full
+  // scale; nullptr where the browser gives no second context (the scene is then stretched into
+  // the one canvas).
+  InterfaceLayer* interfaceLayer();
 
   std::unique_ptr<Canvas> canvas_;
   vx::Log storeLog_;
@@ -96,6 +106,8 @@ class PageApp {
   screen::DynamicResolution dynamicResolution_;
   bool followingFrames() const;
   screen::ScaledScene scaledScene_;
+  std::unique_ptr<InterfaceLayer> layer_;
+  bool layerRefused_ = false;
   float sceneScale_ = 1;  // the last frame's
   std::unique_ptr<vx::AudioDevice> audio_;
   std::unique_ptr<AudioBridge> sound_;

@@ -493,6 +493,62 @@ TEST_F(GlToolkit, InterfaceBatchStartsANewDrawOnlyWhenTheTextureChanges) {
   EXPECT_EQ(ui->drawCalls(), 3);
 }
 
+// A canvas of the interface's own keeps its picture: a frame like the last draws nothing (so a
+// browser takes no new picture of it), and anything that changes what it would show (a quad,
+// the size, a texture made or changed, a lost picture) draws it all again over a clear.
+TEST_F(GlToolkit, AnInterfaceThatKeepsItsPictureDrawsOnlyFramesThatChangeIt) {
+  std::string error;
+  auto ui = UiBatch::create(&error);
+  ASSERT_NE(ui, nullptr) << error;
+  ui->keepPicture(true);
+  const glm::ivec2 elsewhere = size_ - glm::ivec2(2);
+  const auto frame = [&](float x, std::uint64_t textures, glm::ivec2 size) {
+    ui->begin(size, textures);
+    ui->rect({x, 0, 40, 40}, {1.0f, 0.0f, 0.0f, 1.0f});
+    ui->end();
+    return !ui->keptLast();
+  };
+  // A blue square in the bottom right corner, away from the quad: still there if nothing drew.
+  const auto scribble = [&] {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(size_.x - 8, 0, 8, 8);
+    glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  };
+  const auto scribbled = [&] {
+    return desktop::readFramebuffer(size_.x, size_.y).pixel(size_.x - 4, size_.y - 4).z > 200;
+  };
+  ASSERT_TRUE(frame(0, 1, size_)) << "the first frame always draws";
+  scribble();
+  EXPECT_FALSE(frame(0, 1, size_));
+  EXPECT_EQ(ui->drawCalls(), 0);
+  EXPECT_TRUE(scribbled()) << "an unchanged frame touched the picture";
+
+  struct Change {
+    const char* what;
+    float x;
+    std::uint64_t textures;
+    glm::ivec2 size;
+    bool forget;
+  };
+  const Change changes[] = {{"a quad moved", 10, 1, size_, false},
+                            {"a texture was made", 10, 2, size_, false},
+                            {"the size changed", 10, 2, elsewhere, false},
+                            {"the picture was lost", 10, 2, elsewhere, true}};
+  for (const Change& change : changes) {
+    scribble();
+    if (change.forget) ui->forgetPicture();
+    EXPECT_TRUE(frame(change.x, change.textures, change.size)) << change.what;
+    EXPECT_FALSE(scribbled()) << change.what << ": the picture was not cleared";
+    const glm::u8vec4 quad = desktop::readFramebuffer(size_.x, size_.y).pixel(30, 20);
+    EXPECT_GT(quad.x, 200) << change.what << ": the quad is missing";
+    scribble();
+    EXPECT_FALSE(frame(change.x, change.textures, change.size)) << change.what << ", again";
+    EXPECT_TRUE(scribbled()) << change.what << ", again";
+  }
+}
+
 // Square and oblong, powers of two and odd sides (where a level's texels straddle the ones
 // above), down to a single texel: the whole chain the same as the driver's, to the bit.
 TEST_F(GlToolkit, MipLevelsMadeOnTheCpuMatchTheDriversOwn) {

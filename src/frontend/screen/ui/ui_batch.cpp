@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -44,10 +45,25 @@ UiBatch::~UiBatch() {
   if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
 }
 
-void UiBatch::begin(glm::ivec2 framebufferSize) {
+void UiBatch::begin(glm::ivec2 framebufferSize, std::uint64_t texturesVersion) {
   size_ = framebufferSize;
+  texturesVersion_ = texturesVersion;
   vertices_.clear();
   runs_.clear();
+}
+
+void UiBatch::keepPicture(bool keep) {
+  keepPicture_ = keep;
+  kept_ = false;
+}
+
+bool UiBatch::sameAsKept() const {
+  // Plain floats, no padding: compared byte for byte.
+  static_assert(sizeof(Vertex) == 14 * sizeof(float));
+  return kept_ && size_ == keptSize_ && texturesVersion_ == keptTextures_ && runs_ == keptRuns_ &&
+         vertices_.size() == keptVertices_.size() &&
+         (vertices_.empty() || std::memcmp(vertices_.data(), keptVertices_.data(),
+                                           vertices_.size() * sizeof(Vertex)) == 0);
 }
 
 void UiBatch::rect(const UiRect& area, glm::vec4 colour, float cornerRadius) {
@@ -119,6 +135,23 @@ void UiBatch::end() { flush(); }
 
 void UiBatch::flush() {
   drawCalls_ = 0;
+  keptLast_ = false;
+  if (keepPicture_) {
+    if (sameAsKept()) {
+      keptLast_ = true;
+      vertices_.clear();
+      runs_.clear();
+      return;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    kept_ = true;
+    keptSize_ = size_;
+    keptTextures_ = texturesVersion_;
+    keptRuns_ = runs_;
+    keptVertices_ = vertices_;
+  }
   if (vertices_.empty()) return;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

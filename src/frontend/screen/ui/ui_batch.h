@@ -3,6 +3,7 @@
 // submission order, one draw call per run of quads sharing a texture.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +32,9 @@ class UiBatch {
   UiBatch(const UiBatch&) = delete;
   UiBatch& operator=(const UiBatch&) = delete;
 
-  void begin(glm::ivec2 framebufferSize);
+  // `texturesVersion` changes whenever a texture the quads may name was made or changed (see
+  // keepPicture).
+  void begin(glm::ivec2 framebufferSize, std::uint64_t texturesVersion = 0);
   void rect(const UiRect& area, glm::vec4 colour, float cornerRadius = 0.0f);
   // `uv` is (u0, v0, u1, v1) with v0 at the top of the image.
   void image(const UiRect& area, const Texture& texture, glm::vec4 tint = glm::vec4(1.0f),
@@ -44,6 +47,16 @@ class UiBatch {
 
   // Draw calls issued by the last end(), for checking that batching holds.
   int drawCalls() const { return drawCalls_; }
+
+  // For a framebuffer that keeps its picture from one frame to the next and holds nothing but
+  // the interface (a canvas of the interface's own): each frame clears it to see-through before
+  // drawing, and a frame with the same quads, size and textures as the last draws nothing at
+  // all, leaving the last picture, which a browser then need not take again.
+  void keepPicture(bool keep);
+  // The framebuffer lost its picture (hidden, resized): the next frame draws in any case.
+  void forgetPicture() { kept_ = false; }
+  // Whether the last end() left the picture as it was.
+  bool keptLast() const { return keptLast_; }
 
  private:
   struct Vertex {
@@ -59,6 +72,7 @@ class UiBatch {
     bool coverage;
     std::size_t first;
     std::size_t count;
+    bool operator==(const Run&) const = default;
   };
 
   UiBatch() = default;
@@ -66,6 +80,7 @@ class UiBatch {
   void push(const UiRect& area, const UiRect& visible, const Texture& texture, glm::vec4 uv,
             glm::vec4 colour, float cornerRadius, float radialAmount);
   void flush();
+  bool sameAsKept() const;
 
   ShaderProgram program_;
   Texture white_;
@@ -75,6 +90,15 @@ class UiBatch {
   std::vector<Vertex> vertices_;
   std::vector<Run> runs_;
   int drawCalls_ = 0;
+  std::uint64_t texturesVersion_ = 0;
+  bool keepPicture_ = false;
+  // What the kept picture was drawn from.
+  bool kept_ = false;
+  bool keptLast_ = false;
+  glm::ivec2 keptSize_{0};
+  std::uint64_t keptTextures_ = 0;
+  std::vector<Vertex> keptVertices_;
+  std::vector<Run> keptRuns_;
 };
 
 }  // namespace vx::screen
