@@ -11,6 +11,7 @@
 #include "content/ship_model_choice.h"
 #include "content/shop_labels.h"
 #include "content/showcase_stage.h"
+#include "content/turned_text_size.h"
 #include "content/widget_kit.h"
 #include "core/player.h"
 #include "interface/character_selection.h"
@@ -366,39 +367,82 @@ const Row kRows[] = {
     {"ShieldRow", "SHIELD", "Guards the hull for longer", vx::Color::fromBytes(90, 230, 200)},
 };
 
-// Under the menu's bar of counts and the player's picture, which stay on top of every screen.
+// Upright the screen is one column, under the menu's bar of counts and the player's picture,
+// which stay on top of every screen.
 constexpr float kTitleTop = 280;
 constexpr float kRowsTop = 500;
 constexpr float kRowHeight = 172;
 constexpr float kRowGap = 14;
 constexpr float kStoreTop = 1440;
 
+// On its side the screen fills the turned one, only 1080 high (less a home indicator's strip),
+// in two halves of its width: the five rows in the left half below the player's picture, and
+// the title, the stars owned, the store and CLOSE in the right half below the counters. The rows
+// and the store's buttons are as tall as a thumb needs on a phone of 16:9 (128 reference
+// pixels), the hints as large as the smallest words a phone on its side should show.
+constexpr float kSideTitleTop = 150;
+constexpr float kSideRowsTop = 270;
+constexpr float kSideRowHeight = 140;
+constexpr float kSideRowGap = 6;
+constexpr float kSideStoreTop = 420;
+constexpr float kSideCloseTop = 850;
+constexpr float kSideButton = 128;
+constexpr int kSideHintSize = 32;
+
+// Stands at `upright` on a screen upright and at `onItsSide` on one on its side.
+void turns(vx::Object& made, const Place& upright, const Place& onItsSide) {
+  placedBy(made, {upright.anchor, upright.pivot, upright.offset, upright.size},
+           {onItsSide.anchor, onItsSide.pivot, onItsSide.offset, onItsSide.size});
+}
+
+vx::Object& turnedWidget(vx::World& world, const char* name, vx::Object& parent,
+                         const Place& upright, const Place& onItsSide) {
+  vx::Object& made = widget(world, name, parent, upright);
+  turns(made, upright, onItsSide);
+  return made;
+}
+
 void buildUpgradeRow(vx::World& world, vx::Object& parent, std::size_t item, Player* ship) {
   const Row& row = kRows[item];
-  const float top = kRowsTop + static_cast<float>(item) * (kRowHeight + kRowGap);
+  const auto index = static_cast<float>(item);
+  const float top = kRowsTop + index * (kRowHeight + kRowGap);
+  const float sideTop = kSideRowsTop + index * (kSideRowHeight + kSideRowGap);
   vx::Object& panel =
-      widget(world, row.name, parent, {{0.5f, 0}, {0.5f, 0}, {0, top}, {1020, kRowHeight}});
+      turnedWidget(world, row.name, parent, {{0.5f, 0}, {0.5f, 0}, {0, top}, {1020, kRowHeight}},
+                   {{0.25f, 0}, {0.5f, 0}, {0, sideTop}, {920, kSideRowHeight}});
   backdrop(panel, kRowColour);
-  vx::Object& stripe = widget(world, "Stripe", panel, {{0, 0.5f}, {0, 0.5f}, {0, 0}, {14, 140}});
+  vx::Object& stripe =
+      turnedWidget(world, "Stripe", panel, {{0, 0.5f}, {0, 0.5f}, {0, 0}, {14, 140}},
+                   {{0, 0.5f}, {0, 0.5f}, {0, 0}, {14, 116}});
   backdrop(stripe, row.colour);
-  vx::Object& heading = widget(world, "Name", panel, {{0, 0}, {0, 0}, {40, 12}, {600, 56}});
+  vx::Object& heading = turnedWidget(world, "Name", panel, {{0, 0}, {0, 0}, {40, 12}, {600, 56}},
+                                     {{0, 0}, {0, 0}, {40, 6}, {560, 50}});
   label(heading, row.title, 42, kWhite).alignment = vx::TextAlign::MiddleLeft;
-  vx::Object& hint = widget(world, "Hint", panel, {{0, 0}, {0, 0}, {40, 66}, {600, 36}});
+  vx::Object& hint = turnedWidget(world, "Hint", panel, {{0, 0}, {0, 0}, {40, 66}, {600, 36}},
+                                  {{0, 0}, {0, 0}, {40, 56}, {600, 38}});
   vx::Text& hintText = label(hint, row.hint, 28, kHintColour);
   hintText.alignment = vx::TextAlign::MiddleLeft;
   hintText.bold = false;
+  auto& hintSize = hint.add<TurnedTextSize>();
+  hintSize.upright = 28;
+  hintSize.onItsSide = kSideHintSize;
 
-  vx::Object& barObject = widget(world, "Level", panel, {{0, 0}, {0, 0}, {40, 116}, {360, 36}});
+  vx::Object& barObject =
+      turnedWidget(world, "Level", panel, {{0, 0}, {0, 0}, {40, 116}, {360, 36}},
+                   {{0, 0}, {0, 0}, {40, 102}, {340, 28}});
   auto& bar = barObject.add<vx::Image>();
   bar.color = row.colour;
   bar.fill = vx::Image::Fill::Horizontal;
   bar.fillAmount = 0;
-  vx::Object& priceObject = widget(world, "Price", panel, {{0, 0}, {0, 0}, {424, 106}, {330, 56}});
+  vx::Object& priceObject =
+      turnedWidget(world, "Price", panel, {{0, 0}, {0, 0}, {424, 106}, {330, 56}},
+                   {{0, 0}, {0, 0}, {410, 94}, {260, 44}});
   vx::Text& price = label(priceObject, "500", 38, kStarColour);
   price.alignment = vx::TextAlign::MiddleLeft;
 
-  vx::Button& buy = textButton(world, "Upgrade", panel,
-                               {{1, 0.5f}, {1, 0.5f}, {-22, 0}, {220, 130}}, "BUY", 52, kBuyColour);
+  const Place buyUpright{{1, 0.5f}, {1, 0.5f}, {-22, 0}, {220, 130}};
+  vx::Button& buy = textButton(world, "Upgrade", panel, buyUpright, "BUY", 52, kBuyColour);
+  turns(buy.object(), buyUpright, {{1, 0.5f}, {1, 0.5f}, {-6, 0}, {220, kSideButton}});
   if (!ship) return;
   ship->UpgradeImages.emplace_back(bar);
   ship->Price.emplace_back(price);
@@ -412,18 +456,25 @@ void buildUpgradeRow(vx::World& world, vx::Object& parent, std::size_t item, Pla
 }
 
 // A tile of the store: what it sells, how many are owned, and a button that pays 200 stars.
+// Upright the two tiles stand under the rows at `across` of the screen's width; on its side
+// under the stars owned, `sideAcross` from the right half's middle.
 vx::Text& buildStoreTile(vx::World& world, vx::Object& parent, const char* name,
-                         const char* heading, vx::Color colour, float across, UIManager* ui,
-                         const char* operation) {
+                         const char* heading, vx::Color colour, float across, float sideAcross,
+                         UIManager* ui, const char* operation) {
   vx::Object& tile =
-      widget(world, name, parent, {{across, 0}, {0.5f, 0}, {0, kStoreTop}, {496, 250}});
+      turnedWidget(world, name, parent, {{across, 0}, {0.5f, 0}, {0, kStoreTop}, {496, 250}},
+                   {{0.75f, 0}, {0.5f, 0}, {sideAcross, kSideStoreTop}, {440, 270}});
   backdrop(tile, kRowColour);
-  vx::Object& caption = widget(world, "Name", tile, {{0.5f, 0}, {0.5f, 0}, {0, 12}, {470, 50}});
+  vx::Object& caption =
+      turnedWidget(world, "Name", tile, {{0.5f, 0}, {0.5f, 0}, {0, 12}, {470, 50}},
+                   {{0.5f, 0}, {0.5f, 0}, {0, 12}, {420, 50}});
   label(caption, heading, 36, colour);
-  vx::Object& owned = widget(world, "Owned", tile, {{0.5f, 0}, {0.5f, 0}, {0, 62}, {470, 60}});
+  vx::Object& owned = turnedWidget(world, "Owned", tile, {{0.5f, 0}, {0.5f, 0}, {0, 62}, {470, 60}},
+                                   {{0.5f, 0}, {0.5f, 0}, {0, 62}, {420, 60}});
   vx::Text& count = label(owned, "x 0", 50, kWhite);
-  vx::Button& buy = textButton(world, "Buy", tile, {{0.5f, 1}, {0.5f, 1}, {0, -14}, {430, 110}},
-                               "BUY FOR 200", 44, kBuyColour);
+  const Place buyUpright{{0.5f, 1}, {0.5f, 1}, {0, -14}, {430, 110}};
+  vx::Button& buy = textButton(world, "Buy", tile, buyUpright, "BUY FOR 200", 44, kBuyColour);
+  turns(buy.object(), buyUpright, {{0.5f, 1}, {0.5f, 1}, {0, -12}, {400, kSideButton}});
   if (ui) buy.bind(*ui, operation);
   return count;
 }
@@ -433,24 +484,31 @@ void buildUpgradesScreen(vx::World& world, UIManager* ui, Player* ship, MenuHand
   vx::Object& screen = world.create("Upgradestransform", canvas);
   screen.add<vx::UiRect>().stretch = true;
   backdrop(screen, kScreenColour);
-  vx::Object& column =
-      widget(world, "UpgradesColumn", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1080, 1920}});
+  const Place columnUpright{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1080, 1920}};
+  vx::Object& column = widget(world, "UpgradesColumn", screen, columnUpright);
+  placedBy(column, {columnUpright.anchor, columnUpright.pivot, {}, columnUpright.size},
+           {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {}, true});
   vx::Object& heading =
-      widget(world, "Title", column, {{0.5f, 0}, {0.5f, 0}, {0, kTitleTop}, {1000, 120}});
+      turnedWidget(world, "Title", column, {{0.5f, 0}, {0.5f, 0}, {0, kTitleTop}, {1000, 120}},
+                   {{0.75f, 0}, {0.5f, 0}, {0, kSideTitleTop}, {900, 120}});
   label(heading, "UPGRADES", 96, kTitleColour);
-  starsOwned(world, column, kTitleTop + 124);
+  const Place ownedUpright{{0.5f, 0}, {0.5f, 0}, {0, kTitleTop + 124}, {480, 84}};
+  turns(starsOwned(world, column, kTitleTop + 124), ownedUpright,
+        {{0.75f, 0}, {0.5f, 0}, {0, kSideTitleTop + 140}, {480, 84}});
 
   for (std::size_t item = 0; item < std::size(kRows); ++item)
     buildUpgradeRow(world, column, item, ship);
 
   vx::Text& kryptonites = buildStoreTile(world, column, "KryptoniteTile", "2 KRYPTONITES",
-                                         kKryptoniteColour, 0.265f, ui, "BuyKryptonite");
+                                         kKryptoniteColour, 0.265f, -232, ui, "BuyKryptonite");
   vx::Text& bombs = buildStoreTile(world, column, "BombTile", "KABOOM BOMB",
-                                   vx::Color::fromBytes(255, 120, 70), 0.735f, ui, "BuyBomb");
+                                   vx::Color::fromBytes(255, 120, 70), 0.735f, 232, ui, "BuyBomb");
 
+  const Place closeUpright{{0.5f, 1}, {0.5f, 1}, {0, -60}, {560, 140}};
   vx::Button& close =
-      textButton(world, "CloseButton", column, {{0.5f, 1}, {0.5f, 1}, {0, -60}, {560, 140}},
-                 "CLOSE", 56, kCloseColour);
+      textButton(world, "CloseButton", column, closeUpright, "CLOSE", 56, kCloseColour);
+  // On its side level with the last row's foot.
+  turns(close.object(), closeUpright, {{0.75f, 0}, {0.5f, 0}, {0, kSideCloseTop}, {560, 140}});
   if (ui) {
     close.bind(*ui, "UpgradesButtonSelected", {false});
     ui->kaboomTxt = {kryptonites, bombs};

@@ -24,6 +24,7 @@ void OrientationLayout::apply() {
   rect->anchor = placing.anchor;
   rect->pivot = placing.pivot;
   rect->offset = placing.offset;
+  rect->stretch = placing.stretch;
   if (placing.size.x > 0 && placing.size.y > 0) rect->size = placing.size;
 }
 

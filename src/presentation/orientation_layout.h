@@ -1,6 +1,6 @@
 // Places a widget one way on a portrait screen and another on a landscape one, whenever it shows
-// and whenever the screen changes shape: the anchor, pivot and offset of its own UiRect, and its
-// size where one is given.
+// and whenever the screen changes shape: the anchor, pivot and offset of its own UiRect, its size
+// where one is given, and whether it fills its parent.
 #pragma once
 
 #include "platform/behaviour.h"
@@ -14,7 +14,8 @@ class OrientationLayout : public vx::Behaviour<OrientationLayout> {
     vx::Vec2 anchor{0.5f, 0.5f};
     vx::Vec2 pivot{0.5f, 0.5f};
     vx::Vec2 offset{0, 0};
-    vx::Vec2 size{0, 0};  // the rectangle's size too, unless zero
+    vx::Vec2 size{0, 0};   // the rectangle's size too, unless zero
+    bool stretch = false;  // fills its parent instead, as a panel does
   };
   Placing portrait;
   Placing landscape;

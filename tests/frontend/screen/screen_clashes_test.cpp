@@ -29,11 +29,13 @@ class ScreenClashes : public DrawnScreens {
  protected:
   void SetUp() override {
     // Only the banner's own test wants adverts: the rest look at the screens under them.
-    const bool adverts =
-        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())
-            .starts_with("TheBanner");
-    open("screen clashes test", [adverts](World& world) {
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const bool adverts = test.starts_with("TheBanner");
+    // The shop opens once a galaxy is cleared.
+    const bool shop = test.starts_with("TheUpgrades");
+    open("screen clashes test", [adverts, shop](World& world) {
       if (!adverts) world.adFill().policy = vx::ads::FillPolicy::Never;
+      if (shop) game::write(world.settings(), game::keys::Passed_Levels, 1);
     });
   }
   void steps(int frames) {
@@ -320,6 +322,61 @@ TEST_P(ScreenClashes, TheScreenshotNoteHidesNoButtonOfTheMenuOrTheRun) {
     game::startRun(world_, game::Controls::Buttons);
     steps(300);
   }
+}
+
+TEST_P(ScreenClashes, TheUpgradesScreensButtonsAreThumbSizedApartOnScreenAndClearOfTheCounters) {
+  steps(30);
+  click("UpgradesButton");
+  steps(2);
+  render("upgrades");
+  const vx::Object* shop = shownNamed("Upgradestransform");
+  ASSERT_NE(shop, nullptr) << "the upgrades screen did not open";
+  const auto within = [shop](const vx::Object& object) {
+    for (const vx::Object* at = &object; at; at = at->parent()) {
+      if (at == shop) return true;
+    }
+    return false;
+  };
+  // A CSS pixel is a pixel of the window here; a thumb needs 44 of them, an eye 11 of text. The
+  // screen on its side is laid out for that; upright it keeps the column it was drawn with.
+  const bool onItsSide = screen().x > screen().y;
+  const float kThumb = onItsSide ? 44 : 0;
+  const float kSmallestText = onItsSide ? 11 : 0;
+  const float scale = vx::uiScale(screen());
+  std::vector<const vx::Object*> buttons;
+  for (const vx::Object* object : world_.objects()) {
+    if (!object->activeInHierarchy() || !within(*object)) continue;
+    if (object->get<vx::Button>()) buttons.push_back(object);
+    if (const auto* text = object->get<vx::Text>(); text && !text->text.empty()) {
+      EXPECT_GE(static_cast<float>(text->fontSize) * scale, kSmallestText - 0.01f)
+          << "\"" << text->text << "\" (" << object->name() << ")";
+    }
+  }
+  // Five upgrades' BUY, the store's two and CLOSE.
+  ASSERT_EQ(buttons.size(), 8u);
+  const vx::Object* heading = shop->findChild("UpgradesColumn/Title");
+  ASSERT_NE(heading, nullptr);
+  const vx::Rect title = vx::screenRect(*heading, screen());
+  EXPECT_TRUE(inside(title, whole()));
+  const vx::Rect counters = rectOf("ScorePanels");
+  EXPECT_FALSE(overlap(title, counters)) << "the title sits under the counters";
+  std::vector<vx::Rect> covering{counters};
+  if (shownNamed("FbImage")) covering.push_back(rectOf("FbImage"));
+  for (std::size_t a = 0; a < buttons.size(); ++a) {
+    const vx::Rect r = vx::screenRect(*buttons[a], screen());
+    const std::string name = buttons[a]->parent()->name() + "/" + buttons[a]->name();
+    EXPECT_TRUE(inside(r, whole())) << name << " leaves the screen";
+    EXPECT_GE(std::min(r.width, r.height), kThumb - 0.01f)
+        << name << " is " << r.width << "x" << r.height;
+    for (const vx::Rect& above : covering) EXPECT_FALSE(overlap(r, above)) << name;
+    EXPECT_FALSE(overlap(r, title)) << name << " and the title";
+    for (std::size_t b = a + 1; b < buttons.size(); ++b) {
+      EXPECT_FALSE(overlap(r, vx::screenRect(*buttons[b], screen())))
+          << name << " and " << buttons[b]->parent()->name() << "/" << buttons[b]->name();
+    }
+  }
+  click("CloseButton");
+  EXPECT_EQ(shownNamed("Upgradestransform"), nullptr) << "CLOSE left the screen up";
 }
 
 // Phones of 19.5:9 and of 16:9 either way up, the desktop's window and a tablet.
