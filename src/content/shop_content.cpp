@@ -376,16 +376,18 @@ constexpr float kRowGap = 14;
 constexpr float kStoreTop = 1440;
 
 // On its side the screen fills the turned one, only 1080 high (less a home indicator's strip),
-// in two halves of its width: the five rows in the left half below the player's picture, and
-// the title, the stars owned, the store and CLOSE in the right half below the counters. The rows
+// in two halves of its width: the five rows in the right half below the counters, and the
+// title, the stars owned, the store and CLOSE in the left half below the player's picture. Both
+// leave room for the counters and the picture to step down under a banner at the top. The rows
 // and the store's buttons are as tall as a thumb needs on a phone of 16:9 (128 reference
 // pixels), the hints as large as the smallest words a phone on its side should show.
-constexpr float kSideTitleTop = 150;
-constexpr float kSideRowsTop = 270;
+constexpr float kSideRowsTop = 210;
 constexpr float kSideRowHeight = 140;
 constexpr float kSideRowGap = 6;
-constexpr float kSideStoreTop = 420;
-constexpr float kSideCloseTop = 850;
+constexpr float kSideTitleTop = 330;
+constexpr float kSideOwnedTop = 455;
+constexpr float kSideStoreTop = 565;
+constexpr float kSideCloseTop = 860;
 constexpr float kSideButton = 128;
 constexpr int kSideHintSize = 32;
 
@@ -409,7 +411,7 @@ void buildUpgradeRow(vx::World& world, vx::Object& parent, std::size_t item, Pla
   const float sideTop = kSideRowsTop + index * (kSideRowHeight + kSideRowGap);
   vx::Object& panel =
       turnedWidget(world, row.name, parent, {{0.5f, 0}, {0.5f, 0}, {0, top}, {1020, kRowHeight}},
-                   {{0.25f, 0}, {0.5f, 0}, {0, sideTop}, {920, kSideRowHeight}});
+                   {{0.75f, 0}, {0.5f, 0}, {0, sideTop}, {920, kSideRowHeight}});
   backdrop(panel, kRowColour);
   vx::Object& stripe =
       turnedWidget(world, "Stripe", panel, {{0, 0.5f}, {0, 0.5f}, {0, 0}, {14, 140}},
@@ -457,13 +459,13 @@ void buildUpgradeRow(vx::World& world, vx::Object& parent, std::size_t item, Pla
 
 // A tile of the store: what it sells, how many are owned, and a button that pays 200 stars.
 // Upright the two tiles stand under the rows at `across` of the screen's width; on its side
-// under the stars owned, `sideAcross` from the right half's middle.
+// under the stars owned, `sideAcross` from the left half's middle.
 vx::Text& buildStoreTile(vx::World& world, vx::Object& parent, const char* name,
                          const char* heading, vx::Color colour, float across, float sideAcross,
                          UIManager* ui, const char* operation) {
   vx::Object& tile =
       turnedWidget(world, name, parent, {{across, 0}, {0.5f, 0}, {0, kStoreTop}, {496, 250}},
-                   {{0.75f, 0}, {0.5f, 0}, {sideAcross, kSideStoreTop}, {440, 270}});
+                   {{0.25f, 0}, {0.5f, 0}, {sideAcross, kSideStoreTop}, {440, 270}});
   backdrop(tile, kRowColour);
   vx::Object& caption =
       turnedWidget(world, "Name", tile, {{0.5f, 0}, {0.5f, 0}, {0, 12}, {470, 50}},
@@ -490,11 +492,11 @@ void buildUpgradesScreen(vx::World& world, UIManager* ui, Player* ship, MenuHand
            {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {}, true});
   vx::Object& heading =
       turnedWidget(world, "Title", column, {{0.5f, 0}, {0.5f, 0}, {0, kTitleTop}, {1000, 120}},
-                   {{0.75f, 0}, {0.5f, 0}, {0, kSideTitleTop}, {900, 120}});
+                   {{0.25f, 0}, {0.5f, 0}, {0, kSideTitleTop}, {900, 120}});
   label(heading, "UPGRADES", 96, kTitleColour);
   const Place ownedUpright{{0.5f, 0}, {0.5f, 0}, {0, kTitleTop + 124}, {480, 84}};
   turns(starsOwned(world, column, kTitleTop + 124), ownedUpright,
-        {{0.75f, 0}, {0.5f, 0}, {0, kSideTitleTop + 140}, {480, 84}});
+        {{0.25f, 0}, {0.5f, 0}, {0, kSideOwnedTop}, {480, 84}});
 
   for (std::size_t item = 0; item < std::size(kRows); ++item)
     buildUpgradeRow(world, column, item, ship);
@@ -507,8 +509,8 @@ void buildUpgradesScreen(vx::World& world, UIManager* ui, Player* ship, MenuHand
   const Place closeUpright{{0.5f, 1}, {0.5f, 1}, {0, -60}, {560, 140}};
   vx::Button& close =
       textButton(world, "CloseButton", column, closeUpright, "CLOSE", 56, kCloseColour);
-  // On its side level with the last row's foot.
-  turns(close.object(), closeUpright, {{0.75f, 0}, {0.5f, 0}, {0, kSideCloseTop}, {560, 140}});
+  turns(close.object(), closeUpright,
+        {{0.25f, 0}, {0.5f, 0}, {0, kSideCloseTop}, {560, kSideButton + 2}});
   if (ui) {
     close.bind(*ui, "UpgradesButtonSelected", {false});
     ui->kaboomTxt = {kryptonites, bombs};

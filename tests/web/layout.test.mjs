@@ -5,7 +5,8 @@
 // every screen it visits, every widget that takes a press (the page's full-screen button too) is
 // at least 44x44 CSS pixels and inside the safe area, every text is at least 11 CSS pixels tall,
 // the full-screen button covers neither the counters nor another button, the menu offers no EXIT,
-// the canvas still fills the page, and the pause card's MENU answers a tap.
+// the canvas still fills the page, the pause card's MENU answers a tap, and on its side the
+// upgrades screen (its layout for a screen on its side) passes the same checks and its CLOSE a tap.
 // The game is read through the page's hook (window.vantraxis.widgets()).
 //
 //   node tests/web/layout.test.mjs PAGE_DIR [SCREENSHOT_DIR]
@@ -155,9 +156,19 @@ async function visit(size, insets) {
     await tap('PauseBtn');
     await until('the pause', (s) => s.ship.paused);
     await measure('pause');
-    // The pause card's ways out answer a finger at every size.
+    // The pause card's ways out answer a finger at every size. The menu it leads to has a
+    // cleared galaxy behind it, so the shop opens there.
+    await ask(() => window.vantraxis.store('int', 'Passed_Levels', '1'));
     await tap('MenuButton');
     await until('the menu after MENU', async () => (await place('PlayButton')) !== null, 30);
+    // The upgrades screen has a layout of its own on its side; upright it keeps its column.
+    if (size.width > size.height) {
+      await tap('UpgradesButton');
+      await until('the upgrades', async () => (await place('CloseButton')) !== null);
+      await measure('upgrades');
+      await tap('CloseButton');
+      await until('the menu after CLOSE', async () => (await place('CloseButton')) === null);
+    }
   } catch (error) {
     fail(`${label}: ${error.message}`);
     await page.screenshot({ path: join(shotDir, `failed-${label}.png`.replace(/ /g, '-')) })

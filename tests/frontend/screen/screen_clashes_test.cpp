@@ -28,9 +28,10 @@ namespace {
 class ScreenClashes : public DrawnScreens {
  protected:
   void SetUp() override {
-    // Only the banner's own test wants adverts: the rest look at the screens under them.
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const bool adverts = test.starts_with("TheBanner");
+    // Only the banner's own test and the upgrades' want adverts: the rest look at the screens
+    // under them.
+    const bool adverts = test.starts_with("TheBanner") || test.starts_with("TheUpgrades");
     // The shop opens once a galaxy is cleared.
     const bool shop = test.starts_with("TheUpgrades");
     open("screen clashes test", [adverts, shop](World& world) {
@@ -325,7 +326,7 @@ TEST_P(ScreenClashes, TheScreenshotNoteHidesNoButtonOfTheMenuOrTheRun) {
 }
 
 TEST_P(ScreenClashes, TheUpgradesScreensButtonsAreThumbSizedApartOnScreenAndClearOfTheCounters) {
-  steps(30);
+  steps(120);  // the banner loads at the menu's set-up and pushes the counters down
   click("UpgradesButton");
   steps(2);
   render("upgrades");
@@ -361,7 +362,19 @@ TEST_P(ScreenClashes, TheUpgradesScreensButtonsAreThumbSizedApartOnScreenAndClea
   const vx::Rect counters = rectOf("ScorePanels");
   EXPECT_FALSE(overlap(title, counters)) << "the title sits under the counters";
   std::vector<vx::Rect> covering{counters};
-  if (shownNamed("FbImage")) covering.push_back(rectOf("FbImage"));
+  if (const vx::Object* picture = shownNamed("FbImage")) {
+    covering.push_back(rectOf("FbImage"));
+    covering.push_back(vx::screenRect(*picture->findChild("Greeting"), screen()));
+  }
+  // On its side the whole of each row and tile (their words too) stays clear of the counters
+  // and the picture; upright the column stands where it always stood.
+  if (onItsSide) {
+    for (const vx::Object* part : shop->findChild("UpgradesColumn")->children()) {
+      const vx::Rect r = vx::screenRect(*part, screen());
+      EXPECT_TRUE(inside(r, whole())) << part->name() << " leaves the screen";
+      for (const vx::Rect& above : covering) EXPECT_FALSE(overlap(r, above)) << part->name();
+    }
+  }
   for (std::size_t a = 0; a < buttons.size(); ++a) {
     const vx::Rect r = vx::screenRect(*buttons[a], screen());
     const std::string name = buttons[a]->parent()->name() + "/" + buttons[a]->name();
