@@ -163,6 +163,9 @@ async function visit(size, insets) {
     await until('the menu after MENU', async () => (await place('PlayButton')) !== null, 30);
     // The upgrades screen has a layout of its own on its side; upright it keeps its column.
     if (size.width > size.height) {
+      // MENU comes back to the galaxy map, over the main menu.
+      await tap('BackButton');
+      await until('the main menu', async () => (await place('Galaxy: Milky Way')) === null);
       await tap('UpgradesButton');
       await until('the upgrades', async () => (await place('CloseButton')) !== null);
       await measure('upgrades');

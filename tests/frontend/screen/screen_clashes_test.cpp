@@ -332,6 +332,7 @@ TEST_P(ScreenClashes, TheUpgradesScreensButtonsAreThumbSizedApartOnScreenAndClea
   render("upgrades");
   const vx::Object* shop = shownNamed("Upgradestransform");
   ASSERT_NE(shop, nullptr) << "the upgrades screen did not open";
+  ASSERT_NE(shownNamed("BannerAdvert"), nullptr) << "no banner to push the counters down";
   const auto within = [shop](const vx::Object& object) {
     for (const vx::Object* at = &object; at; at = at->parent()) {
       if (at == shop) return true;
