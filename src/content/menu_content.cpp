@@ -241,16 +241,21 @@ void buildMainMenu(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIMa
 
 void buildGalaxyMap(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIManager* ui) {
   vx::Object& map = screen(world, "GalaxyMap", canvas, true);
-  columns(map, 1100, {"Title", "Hint"});
+  // On its side the title stands higher and the two rows of cells under its hint stop short of
+  // BACK in the corner.
+  LandscapeColumns& sideways = columns(map, 1000, {"Title", "Hint"});
+  sideways.titleTop = 150;
+  sideways.top = 335;
   title(world, map, "GALAXY MAP");
   paragraph(world, "Hint", map, {{0.5f, 0}, {0.5f, 0}, {0, 410}, {1000, 60}},
             "Clear a galaxy to unlock the next", 40, kSoftText);
   auto& highlight = map.add<lvlImageHandler>();
 
-  // Three cells to a row fit a column of a screen of 16:9 on its side (960 wide).
+  // Three cells to a row fit a column of a screen of 16:9 on its side (960 wide), two rows its
+  // height.
   constexpr float kCellWidth = 290;
-  constexpr float kCellHeight = 290;
-  constexpr float kCellGap = 20;
+  constexpr float kCellHeight = 270;
+  constexpr float kCellGap = 15;
   for (std::int32_t i = 0; i < galaxies::kCount; ++i) {
     const char* name = galaxies::galaxy(i).name;
     const float x = (static_cast<float>(i % 3) - 1) * (kCellWidth + kCellGap);
@@ -265,13 +270,13 @@ void buildGalaxyMap(vx::World& world, vx::Object& canvas, MenuHandler& menu, UIM
     }
 
     // The halo comes first so that it lies under the picture.
-    vx::Object& halo = widget(world, "Halo", cell, {{0.5f, 0}, {0.5f, 0.5f}, {0, 125}, {280, 280}});
+    vx::Object& halo = widget(world, "Halo", cell, {{0.5f, 0}, {0.5f, 0.5f}, {0, 115}, {260, 260}});
     auto& haloImage = halo.add<vx::Image>();
     haloImage.sprite = "glow";
     haloImage.color = vx::Color::fromBytes(255, 220, 120, 200);
     halo.setActive(false);
     vx::Object& picture =
-        widget(world, "GalaxyPicture", cell, {{0.5f, 0}, {0.5f, 0.5f}, {0, 125}, {190, 190}});
+        widget(world, "GalaxyPicture", cell, {{0.5f, 0}, {0.5f, 0.5f}, {0, 115}, {170, 170}});
     picture.add<vx::RawImage>().texture = galaxyPicture(i);
     vx::Object& number = widget(world, "Number", cell, {{0, 0}, {0, 0}, {14, 8}, {80, 60}});
     label(number, std::to_string(i + 1), 44, kit::kStarColour).alignment = vx::TextAlign::UpperLeft;

@@ -109,8 +109,13 @@ TEST_P(ScreenClashes, TheLockedNotesHideNoOtherButtonAndLeaveWithTheirScreen) {
       cells.push_back(vx::screenRect(*object, screen()));
   }
   ASSERT_EQ(cells.size(), 12u);
+  render("map");
+  const std::optional<vx::Rect> hint = drawn("Clear a galaxy to unlock the next");
+  ASSERT_TRUE(hint);
   for (std::size_t a = 0; a < cells.size(); ++a) {
     EXPECT_TRUE(inside(cells[a], whole())) << "cell " << a;
+    EXPECT_FALSE(overlap(cells[a], rectOf("BackButton"))) << "BACK over cell " << a;
+    EXPECT_FALSE(overlap(cells[a], *hint)) << "the hint over cell " << a;
     for (std::size_t b = a + 1; b < cells.size(); ++b)
       EXPECT_FALSE(overlap(cells[a], cells[b])) << "cells " << a << " and " << b;
   }
