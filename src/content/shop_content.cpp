@@ -374,6 +374,9 @@ constexpr float kRowsTop = 500;
 constexpr float kRowHeight = 172;
 constexpr float kRowGap = 14;
 constexpr float kStoreTop = 1440;
+// As large as the smallest words a phone of 16:9 should show, and the store's buttons (below)
+// as tall as a thumb needs there: the screen turned is the same 1080 reference pixels across.
+constexpr int kUprightHintSize = 32;
 
 // On its side the screen fills the turned one, only 1080 high (less a home indicator's strip),
 // in two halves of its width: the five rows in the right half below the counters, and the
@@ -422,11 +425,11 @@ void buildUpgradeRow(vx::World& world, vx::Object& parent, std::size_t item, Pla
   label(heading, row.title, 42, kWhite).alignment = vx::TextAlign::MiddleLeft;
   vx::Object& hint = turnedWidget(world, "Hint", panel, {{0, 0}, {0, 0}, {40, 66}, {600, 36}},
                                   {{0, 0}, {0, 0}, {40, 56}, {600, 38}});
-  vx::Text& hintText = label(hint, row.hint, 28, kHintColour);
+  vx::Text& hintText = label(hint, row.hint, kUprightHintSize, kHintColour);
   hintText.alignment = vx::TextAlign::MiddleLeft;
   hintText.bold = false;
   auto& hintSize = hint.add<TurnedTextSize>();
-  hintSize.upright = 28;
+  hintSize.upright = kUprightHintSize;
   hintSize.onItsSide = kSideHintSize;
 
   vx::Object& barObject =
@@ -464,7 +467,7 @@ vx::Text& buildStoreTile(vx::World& world, vx::Object& parent, const char* name,
                          const char* heading, vx::Color colour, float across, float sideAcross,
                          UIManager* ui, const char* operation) {
   vx::Object& tile =
-      turnedWidget(world, name, parent, {{across, 0}, {0.5f, 0}, {0, kStoreTop}, {496, 250}},
+      turnedWidget(world, name, parent, {{across, 0}, {0.5f, 0}, {0, kStoreTop}, {496, 270}},
                    {{0.25f, 0}, {0.5f, 0}, {sideAcross, kSideStoreTop}, {440, 270}});
   backdrop(tile, kRowColour);
   vx::Object& caption =
@@ -474,7 +477,7 @@ vx::Text& buildStoreTile(vx::World& world, vx::Object& parent, const char* name,
   vx::Object& owned = turnedWidget(world, "Owned", tile, {{0.5f, 0}, {0.5f, 0}, {0, 62}, {470, 60}},
                                    {{0.5f, 0}, {0.5f, 0}, {0, 62}, {420, 60}});
   vx::Text& count = label(owned, "x 0", 50, kWhite);
-  const Place buyUpright{{0.5f, 1}, {0.5f, 1}, {0, -14}, {430, 110}};
+  const Place buyUpright{{0.5f, 1}, {0.5f, 1}, {0, -12}, {430, kSideButton}};
   vx::Button& buy = textButton(world, "Buy", tile, buyUpright, "BUY FOR 200", 44, kBuyColour);
   turns(buy.object(), buyUpright, {{0.5f, 1}, {0.5f, 1}, {0, -12}, {400, kSideButton}});
   if (ui) buy.bind(*ui, operation);

@@ -5,8 +5,8 @@
 // every screen it visits, every widget that takes a press (the page's full-screen button too) is
 // at least 44x44 CSS pixels and inside the safe area, every text is at least 11 CSS pixels tall,
 // the full-screen button covers neither the counters nor another button, the menu offers no EXIT,
-// the canvas still fills the page, the pause card's MENU answers a tap, and on its side the
-// upgrades screen (its layout for a screen on its side) passes the same checks and its CLOSE a tap.
+// the canvas still fills the page, the pause card's MENU answers a tap, and the upgrades screen
+// passes the same checks and its CLOSE a tap.
 // The game is read through the page's hook (window.vantraxis.widgets()).
 //
 //   node tests/web/layout.test.mjs PAGE_DIR [SCREENSHOT_DIR]
@@ -161,17 +161,15 @@ async function visit(size, insets) {
     await ask(() => window.vantraxis.store('int', 'Passed_Levels', '1'));
     await tap('MenuButton');
     await until('the menu after MENU', async () => (await place('PlayButton')) !== null, 30);
-    // The upgrades screen has a layout of its own on its side; upright it keeps its column.
-    if (size.width > size.height) {
-      // MENU comes back to the galaxy map, over the main menu.
-      await tap('BackButton');
-      await until('the main menu', async () => (await place('Galaxy: Milky Way')) === null);
-      await tap('UpgradesButton');
-      await until('the upgrades', async () => (await place('CloseButton')) !== null);
-      await measure('upgrades');
-      await tap('CloseButton');
-      await until('the menu after CLOSE', async () => (await place('CloseButton')) === null);
-    }
+    // The upgrades screen: one column upright, two halves on its side.
+    // MENU comes back to the galaxy map, over the main menu.
+    await tap('BackButton');
+    await until('the main menu', async () => (await place('Galaxy: Milky Way')) === null);
+    await tap('UpgradesButton');
+    await until('the upgrades', async () => (await place('CloseButton')) !== null);
+    await measure('upgrades');
+    await tap('CloseButton');
+    await until('the menu after CLOSE', async () => (await place('CloseButton')) === null);
   } catch (error) {
     fail(`${label}: ${error.message}`);
     await page.screenshot({ path: join(shotDir, `failed-${label}.png`.replace(/ /g, '-')) })

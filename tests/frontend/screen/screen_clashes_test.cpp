@@ -344,11 +344,11 @@ TEST_P(ScreenClashes, TheUpgradesScreensButtonsAreThumbSizedApartOnScreenAndClea
     }
     return false;
   };
-  // A CSS pixel is a pixel of the window here; a thumb needs 44 of them, an eye 11 of text. The
-  // screen on its side is laid out for that; upright it keeps the column it was drawn with.
+  // A CSS pixel is a pixel of the window here; a thumb needs 44 of them, an eye 11 of text,
+  // whichever way the phone is held.
   const bool onItsSide = screen().x > screen().y;
-  const float kThumb = onItsSide ? 44 : 0;
-  const float kSmallestText = onItsSide ? 11 : 0;
+  constexpr float kThumb = 44;
+  constexpr float kSmallestText = 11;
   const float scale = vx::uiScale(screen());
   std::vector<const vx::Object*> buttons;
   for (const vx::Object* object : world_.objects()) {
