@@ -34,7 +34,6 @@
 #include "content/short_lived.h"
 #include "content/showcase_stage.h"
 #include "content/steering_button.h"
-#include "content/turned_text_size.h"
 #include "content/vibration_switch.h"
 #include "content/volume_slider.h"
 #include "core/barrier.h"
@@ -264,7 +263,6 @@ void registerComponentTypes(vx::ComponentTypes& types) {
   types.add<ShortLived>();
   types.add<ShowcaseStage>();
   types.add<SteeringButton>();
-  types.add<TurnedTextSize>();
   types.add<VibrationSwitch>();
   types.add<VolumeSlider>();
 }

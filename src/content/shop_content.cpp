@@ -11,7 +11,6 @@
 #include "content/ship_model_choice.h"
 #include "content/shop_labels.h"
 #include "content/showcase_stage.h"
-#include "content/turned_text_size.h"
 #include "content/widget_kit.h"
 #include "core/player.h"
 #include "interface/character_selection.h"
@@ -374,9 +373,6 @@ constexpr float kRowsTop = 500;
 constexpr float kRowHeight = 172;
 constexpr float kRowGap = 14;
 constexpr float kStoreTop = 1440;
-// As large as the smallest words a phone of 16:9 should show, and the store's buttons (below)
-// as tall as a thumb needs there: the screen turned is the same 1080 reference pixels across.
-constexpr int kUprightHintSize = 32;
 
 // On its side the screen fills the turned one, only 1080 high (less a home indicator's strip),
 // in two halves of its width: the five rows in the right half below the counters, and the
@@ -391,8 +387,10 @@ constexpr float kSideTitleTop = 330;
 constexpr float kSideOwnedTop = 455;
 constexpr float kSideStoreTop = 565;
 constexpr float kSideCloseTop = 860;
-constexpr float kSideButton = 128;
-constexpr int kSideHintSize = 32;
+constexpr float kThumbButton = 128;
+// Either way up the screen is 1080 reference pixels across its short side, so the rows' hints
+// are one size: as large as the smallest words a phone of 16:9 should show.
+constexpr int kHintSize = 32;
 
 // Stands at `upright` on a screen upright and at `onItsSide` on one on its side.
 void turns(vx::Object& made, const Place& upright, const Place& onItsSide) {
@@ -425,12 +423,9 @@ void buildUpgradeRow(vx::World& world, vx::Object& parent, std::size_t item, Pla
   label(heading, row.title, 42, kWhite).alignment = vx::TextAlign::MiddleLeft;
   vx::Object& hint = turnedWidget(world, "Hint", panel, {{0, 0}, {0, 0}, {40, 66}, {600, 36}},
                                   {{0, 0}, {0, 0}, {40, 56}, {600, 38}});
-  vx::Text& hintText = label(hint, row.hint, kUprightHintSize, kHintColour);
+  vx::Text& hintText = label(hint, row.hint, kHintSize, kHintColour);
   hintText.alignment = vx::TextAlign::MiddleLeft;
   hintText.bold = false;
-  auto& hintSize = hint.add<TurnedTextSize>();
-  hintSize.upright = kUprightHintSize;
-  hintSize.onItsSide = kSideHintSize;
 
   vx::Object& barObject =
       turnedWidget(world, "Level", panel, {{0, 0}, {0, 0}, {40, 116}, {360, 36}},
@@ -447,7 +442,7 @@ void buildUpgradeRow(vx::World& world, vx::Object& parent, std::size_t item, Pla
 
   const Place buyUpright{{1, 0.5f}, {1, 0.5f}, {-22, 0}, {220, 130}};
   vx::Button& buy = textButton(world, "Upgrade", panel, buyUpright, "BUY", 52, kBuyColour);
-  turns(buy.object(), buyUpright, {{1, 0.5f}, {1, 0.5f}, {-6, 0}, {220, kSideButton}});
+  turns(buy.object(), buyUpright, {{1, 0.5f}, {1, 0.5f}, {-6, 0}, {220, kThumbButton}});
   if (!ship) return;
   ship->UpgradeImages.emplace_back(bar);
   ship->Price.emplace_back(price);
@@ -477,9 +472,9 @@ vx::Text& buildStoreTile(vx::World& world, vx::Object& parent, const char* name,
   vx::Object& owned = turnedWidget(world, "Owned", tile, {{0.5f, 0}, {0.5f, 0}, {0, 62}, {470, 60}},
                                    {{0.5f, 0}, {0.5f, 0}, {0, 62}, {420, 60}});
   vx::Text& count = label(owned, "x 0", 50, kWhite);
-  const Place buyUpright{{0.5f, 1}, {0.5f, 1}, {0, -12}, {430, kSideButton}};
+  const Place buyUpright{{0.5f, 1}, {0.5f, 1}, {0, -12}, {430, kThumbButton}};
   vx::Button& buy = textButton(world, "Buy", tile, buyUpright, "BUY FOR 200", 44, kBuyColour);
-  turns(buy.object(), buyUpright, {{0.5f, 1}, {0.5f, 1}, {0, -12}, {400, kSideButton}});
+  turns(buy.object(), buyUpright, {{0.5f, 1}, {0.5f, 1}, {0, -12}, {400, kThumbButton}});
   if (ui) buy.bind(*ui, operation);
   return count;
 }
@@ -513,7 +508,7 @@ void buildUpgradesScreen(vx::World& world, UIManager* ui, Player* ship, MenuHand
   vx::Button& close =
       textButton(world, "CloseButton", column, closeUpright, "CLOSE", 56, kCloseColour);
   turns(close.object(), closeUpright,
-        {{0.25f, 0}, {0.5f, 0}, {0, kSideCloseTop}, {560, kSideButton + 2}});
+        {{0.25f, 0}, {0.5f, 0}, {0, kSideCloseTop}, {560, kThumbButton + 2}});
   if (ui) {
     close.bind(*ui, "UpgradesButtonSelected", {false});
     ui->kaboomTxt = {kryptonites, bombs};

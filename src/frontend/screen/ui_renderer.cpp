@@ -152,7 +152,7 @@ void UiRenderer::drawWidget(const vx::Object& object, glm::vec2 screen, float sc
       shown = fitWithEllipsis(renderer.atlas(), text->text, style.pixelSize, room);
     }
     const UiRect box = renderer.draw(*batch_, shown, area, style);
-    drawnTexts_.push_back({std::move(shown), box});
+    if (recordTexts_) drawnTexts_.push_back({std::move(shown), box});
   }
 }
 
@@ -188,7 +188,7 @@ int UiRenderer::draw(vx::World& world, glm::ivec2 framebuffer, const WidgetPoint
     const UiRect box = renderer.draw(
         *batch_, label.text,
         keepLabelOnScreen(toUi(label.rect), width, style.horizontal, screen.x, margin), style);
-    drawnTexts_.push_back({label.text, box});
+    if (recordTexts_) drawnTexts_.push_back({label.text, box});
   };
   const auto drawLabels = [&](vx::LabelLayer layer) {
     for (const vx::OverlayLabel& label : world.overlay().labels()) {

@@ -58,12 +58,13 @@ class UiRenderer {
   // what the last one drew leaves it as it is (see UiBatch::keepPicture).
   void keepPicture(bool keep) { batch_->keepPicture(keep); }
   void forgetPicture() { batch_->forgetPicture(); }
-  bool keptLast() const { return batch_->keptLast(); }
   // Draws a panel, both fonts and every texture kind once in the framebuffer's top-left corner,
   // so that a driver compiling shaders on first use does so now and not in play.
   void prepare(glm::ivec2 framebuffer);
-  // Every text of the last frame, the widgets' and the overlay labels', in the order drawn: where
-  // words land, which a widget's or a label's rectangle alone does not say.
+  // With `on`, every frame keeps its texts, the widgets' and the overlay labels', in the order
+  // drawn: where words land, which a widget's or a label's rectangle alone does not say. Off by
+  // default: only a test of the layout reads them.
+  void recordTexts(bool on) { recordTexts_ = on; }
   const std::vector<DrawnText>& drawnTexts() const { return drawnTexts_; }
 
  private:
@@ -77,6 +78,7 @@ class UiRenderer {
   std::unique_ptr<FontAtlas> bold_;
   std::unique_ptr<TextRenderer> regularText_;
   std::unique_ptr<TextRenderer> boldText_;
+  bool recordTexts_ = false;
   std::vector<DrawnText> drawnTexts_;
 };
 

@@ -21,13 +21,12 @@ class Canvas {
   Canvas& operator=(const Canvas&) = delete;
 
   // Measures the canvas's place on the page now (the window was resized or the phone turned) and
-  // returns its size in the screen's pixels. The drawing buffer follows the first time only.
+  // returns its size in the screen's pixels; the drawing buffer keeps its size until drawAt.
   glm::ivec2 fit();
   glm::ivec2 size() const { return size_; }
   // Makes the drawing buffer `pixels` (nothing when it is already): a new size costs a new
   // buffer, so callers change it seldom.
   void drawAt(glm::ivec2 pixels);
-  glm::ivec2 drawingSize() const { return drawing_; }
   // GL calls go to this canvas's context from now on.
   void makeCurrent() const;
   // Shown or left out of the page's picture (a hidden canvas costs the browser nothing).

@@ -31,8 +31,8 @@ InterfaceLayer::~InterfaceLayer() {
 
 void InterfaceLayer::begin(glm::ivec2 screen) {
   canvas_->makeCurrent();
-  // A canvas made larger or smaller, or shown again, has lost its picture.
-  if (screen != canvas_->drawingSize() || !canvas_->shown()) renderer_->forgetPicture();
+  // A canvas shown again shows an old picture; one of another size the batch redraws itself.
+  if (!canvas_->shown()) renderer_->forgetPicture();
   canvas_->drawAt(screen);
   canvas_->show(true);
   glViewport(0, 0, screen.x, screen.y);

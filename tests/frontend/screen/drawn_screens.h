@@ -55,6 +55,7 @@ class DrawnScreens : public ::testing::TestWithParam<glm::ivec2> {
     ASSERT_NE(scene_, nullptr) << error;
     interface_ = UiRenderer::create(*textures_, &error);
     ASSERT_NE(interface_, nullptr) << error;
+    interface_->recordTexts(true);
 
     world_.resizeScreen(size_.x, size_.y);
     world_.input().controls = vx::DeviceControls::KeyboardMousePad;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -149,10 +150,11 @@ void UiBatch::flush() {
     kept_ = true;
     keptSize_ = size_;
     keptTextures_ = texturesVersion_;
-    keptRuns_ = runs_;
-    keptVertices_ = vertices_;
   }
-  if (vertices_.empty()) return;
+  if (vertices_.empty()) {
+    finish();
+    return;
+  }
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -179,6 +181,15 @@ void UiBatch::flush() {
     ++drawCalls_;
   }
   glBindVertexArray(0);
+  finish();
+}
+
+void UiBatch::finish() {
+  // What was drawn is what the kept picture now shows: kept by taking the buffers, not copying.
+  if (keepPicture_) {
+    std::swap(keptVertices_, vertices_);
+    std::swap(keptRuns_, runs_);
+  }
   vertices_.clear();
   runs_.clear();
 }

@@ -80,6 +80,8 @@ class UiBatch {
   void push(const UiRect& area, const UiRect& visible, const Texture& texture, glm::vec4 uv,
             glm::vec4 colour, float cornerRadius, float radialAmount);
   void flush();
+  // Empties the queue for the next frame, keeping what was drawn where the picture is kept.
+  void finish();
   bool sameAsKept() const;
 
   ShaderProgram program_;
